@@ -1,0 +1,55 @@
+#include "support/TestEnvironment.h"
+
+#include <QByteArray>
+#include <QDir>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+std::string g_home;
+
+void setEnv(const char* name, const std::string& value) { ::setenv(name, value.c_str(), 1); }
+
+std::string makeDir(const std::string& path) {
+  QDir().mkpath(QString::fromStdString(path));
+  return path;
+}
+}  // namespace
+
+void TestEnvironment::prepareProcess() {
+  if (!std::getenv("QT_QPA_PLATFORM")) setEnv("QT_QPA_PLATFORM", "offscreen");
+  char tmpl[] = "/tmp/ryvtest-home-XXXXXX";
+  const char* dir = ::mkdtemp(tmpl);
+  if (!dir) std::abort();
+  g_home = dir;
+  setEnv("HOME", g_home);
+  setEnv("XDG_CONFIG_HOME", makeDir(g_home + "/.config"));
+  setEnv("XDG_DATA_HOME", makeDir(g_home + "/.local/share"));
+  setEnv("XDG_CACHE_HOME", makeDir(g_home + "/.cache"));
+  setEnv("XDG_STATE_HOME", makeDir(g_home + "/.local/state"));
+  const std::string runtime = makeDir(g_home + "/.runtime");
+  QFile::setPermissions(QString::fromStdString(runtime),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  setEnv("XDG_RUNTIME_DIR", runtime);
+  // The web engine refuses to start as root unless its sandbox is off.
+  if (::geteuid() == 0) {
+    std::string flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS") ? std::getenv("QTWEBENGINE_CHROMIUM_FLAGS") : "";
+    if (flags.find("--no-sandbox") == std::string::npos) flags += " --no-sandbox";
+    setEnv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+  }
+}
+
+void TestEnvironment::cleanUp() {
+  if (!g_home.empty()) QDir(QString::fromStdString(g_home)).removeRecursively();
+}
+
+QString TestEnvironment::home() { return QString::fromStdString(g_home); }
+
+QString TestEnvironment::screenshotDir() {
+  const QString dir = QStringLiteral(RYV_BINARY_DIR "/screenshots");
+  QDir().mkpath(dir);
+  return dir;
+}

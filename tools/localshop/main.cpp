@@ -1,0 +1,22 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "LocalShop.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCommandLineParser parser;
+  parser.addHelpOption();
+  QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1"),
+                                QStringLiteral("port"), QStringLiteral("8088"));
+  parser.addOption(portOption);
+  parser.process(app);
+  LocalShop shop;
+  if (!shop.listen(parser.value(portOption).toUShort())) {
+    QTextStream(stderr) << "localshop: cannot listen on port " << parser.value(portOption) << "\n";
+    return 1;
+  }
+  QTextStream(stdout) << "localshop on " << shop.baseUrl() << "\n";
+  return app.exec();
+}
