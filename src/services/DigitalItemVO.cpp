@@ -1,6 +1,16 @@
 #include "DigitalItemVO.h"
 
+#include <QMetaMethod>
+
 #include "ObservableField.h"
+
+bool DigitalItemVO::hasObservers() const {
+  const QMetaObject* meta = metaObject();
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+    if (meta->method(i).methodType() == QMetaMethod::Signal && isSignalConnected(meta->method(i)))
+      return true;
+  return false;
+}
 
 void DigitalItemVO::setId(int value) {
   setObservableField(this, id_, value, &DigitalItemVO::idChanged, "id");

@@ -1,5 +1,7 @@
 #include "ModelLocator.h"
 
+#include <QMetaMethod>
+
 #include "ObservableField.h"
 
 #include <stdexcept>
@@ -20,6 +22,14 @@ ModelLocator::ModelLocator() {
     getInstance();
     throw std::logic_error(SECOND_INSTANCE_ERROR);
   }
+}
+
+bool ModelLocator::hasObservers() const {
+  const QMetaObject* meta = metaObject();
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+    if (meta->method(i).methodType() == QMetaMethod::Signal && isSignalConnected(meta->method(i)))
+      return true;
+  return false;
 }
 
 void ModelLocator::setSessionID(const QString& value) {

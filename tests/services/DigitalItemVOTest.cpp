@@ -94,6 +94,15 @@ TEST(DigitalItemVO, EachRecordAnnouncesItsOwnChanges) {
   EXPECT_EQ(anyA.count(), 5);
 }
 
+TEST(DigitalItemVO, ObserversCanBeTestedFor) {
+  const DigitalItemPtr item = DigitalItemVO::create();
+  EXPECT_FALSE(item->hasObservers());
+  const auto connection = QObject::connect(item.get(), &DigitalItemVO::titleChanged, [] {});
+  EXPECT_TRUE(item->hasObservers());
+  QObject::disconnect(connection);
+  EXPECT_FALSE(item->hasObservers());
+}
+
 TEST(DigitalItemVO, SharedRecordCarriesFieldsToTheNextHolder) {
   const DigitalItemPtr item = DigitalItemVO::create();
   const DigitalItemPtr handedOn = item;  // the detail screen hands the same record on

@@ -87,6 +87,19 @@ TEST(ModelLocator, EveryFieldAnnouncesItsChangesOnce) {
   }
 }
 
+TEST(ModelLocator, ObserversRegisterAndLeave) {
+  ModelLocator* m = ModelLocator::getInstance();
+  EXPECT_FALSE(m->hasObservers());
+  int seen = 0;
+  const auto connection = QObject::connect(m, &ModelLocator::propertyChange, [&seen] { ++seen; });
+  EXPECT_TRUE(m->hasObservers());
+  m->setDeviceId("DEV-2");
+  QObject::disconnect(connection);
+  EXPECT_FALSE(m->hasObservers());
+  m->setDeviceId("DEV-3");
+  EXPECT_EQ(seen, 1);
+}
+
 TEST(ModelLocator, SignOutClearsUserAndSessionButKeepsTheDeviceId) {
   ModelLocator* m = ModelLocator::getInstance();
   m->setUsername("viewer@example.invalid");
