@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <QSignalSpy>
+#include "services/QtPrinters.h"
 
 #include "services/DigitalItemVO.h"
 
