@@ -31,8 +31,8 @@ TEST_F(LocalShopApi, ChecksTheSignatureOverTheRawTarget) {
   const QByteArray target = "/orvoMageApi/index/search/?q=ab+cd";
   // SHA-1 over key + target + secret, lowercase hex.
   EXPECT_EQ(shop.expectedSignature("/orvoMageApi/index/login/"),
-            "1:demokey.locshop:" + QCryptographicHash::hash(
-                                       "demokey.locshop/orvoMageApi/index/login/DemoSecretNotForProd",
+            "1:demo.localshopk:" + QCryptographicHash::hash(
+                                       "demo.localshopk/orvoMageApi/index/login/demoSecretNotReal000",
                                        QCryptographicHash::Sha1).toHex());
   const auto good = ShopTestClient::signedPost(shop, target);
   EXPECT_EQ(good.status, 200);

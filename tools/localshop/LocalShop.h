@@ -23,8 +23,8 @@ class LocalShop : public QObject {
  public:
   // The demo credentials of the request signature; the client reads the same
   // demo values from its settings. Not for any real service.
-  static constexpr const char* kDemoApiKey = "demokey.locshop";
-  static constexpr const char* kDemoApiSecret = "DemoSecretNotForProd";
+  static constexpr const char* kDemoApiKey = "demo.localshopk";
+  static constexpr const char* kDemoApiSecret = "demoSecretNotReal000";
   static constexpr const char* kApiEntryPoint = "/orvoMageApi/";
 
   explicit LocalShop(QObject* parent = nullptr);
