@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <QJsonDocument>
+#include "services/QtPrinters.h"
 
 #include "services/AIRErrorUtils.h"
 #include "services/MobileErrorUtils.h"
