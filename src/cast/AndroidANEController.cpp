@@ -28,13 +28,20 @@ QString AndroidANEController::callForText(const char* functionName) {
   return answer.metaType().id() == QMetaType::QString ? answer.toString() : QString();
 }
 
-QString AndroidANEController::getAndroidOSVersion() { return callForText("getAndroidOS"); }
+QString AndroidANEController::getAndroidOSVersion() {
+  return callForText("getAndroidOS");
+}
 
-QString AndroidANEController::getAndroidDeviceName() { return callForText("getAndroidDeviceName"); }
+QString AndroidANEController::getAndroidDeviceName() {
+  return callForText("getAndroidDeviceName");
+}
 
-QString AndroidANEController::getAndroidDeviceUniqueId() { return callForText("getAndroidUniqueId"); }
+QString AndroidANEController::getAndroidDeviceUniqueId() {
+  return callForText("getAndroidUniqueId");
+}
 
-bool AndroidANEController::searchForChromeCast(const QString& chromeCastId, const QString& chromeCastNamespace) {
+bool AndroidANEController::searchForChromeCast(const QString& chromeCastId,
+                                               const QString& chromeCastNamespace) {
   if (!m_context) return false;
   const QVariant answer =
       m_context->call(QStringLiteral("searchForChromeCast"), {chromeCastId, chromeCastNamespace});

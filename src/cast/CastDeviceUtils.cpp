@@ -1,9 +1,6 @@
 #include "cast/CastDeviceUtils.h"
 
 #include <QDebug>
-#include <QList>
-#include <QPair>
-#include <QXmlStreamReader>
 
 #include <map>
 #include <stdexcept>
@@ -11,6 +8,7 @@
 
 #include "cast/AndroidANEController.h"
 #include "platform/NativeExtensionError.h"
+#include "services/XmlRecordDecoder.h"
 
 int CastDeviceUtils::DEVICE_TYPE_SAMSUNG_SMART_TV = 0;
 int CastDeviceUtils::DEVICE_TYPE_CHROME_CAST = 0;
@@ -60,48 +58,29 @@ const std::map<QString, Setting>& settings() {
   return table;
 }
 
-// "true" and "false" in any letter case are flags, decimal numbers are
-// numbers, anything else stays text; the value then takes the setting's type.
-void assign(const Setting& setting, const QString& text) {
-  const QString lower = text.trimmed().toLower();
-  const bool isFlag = lower == QLatin1String("true") || lower == QLatin1String("false");
-  bool isNumber = false;
-  const double number = text.trimmed().toDouble(&isNumber);
+// The decoded value takes the setting's type; a number setting keeps its
+// value when the element gives no number.
+void assign(const Setting& setting, const QVariant& value) {
   if (auto* i = std::get_if<int*>(&setting)) {
-    **i = isFlag ? (lower == QLatin1String("true") ? 1 : 0) : isNumber ? static_cast<int>(number) : 0;
+    if (const auto number = XmlRecordDecoder::toNumber(value)) **i = static_cast<int>(*number);
   } else if (auto* b = std::get_if<bool*>(&setting)) {
-    **b = isFlag ? lower == QLatin1String("true") : isNumber ? number != 0 : !text.isEmpty();
+    **b = XmlRecordDecoder::toFlag(value);
   } else if (auto* s = std::get_if<QString*>(&setting)) {
-    **s = text;
+    **s = XmlRecordDecoder::toText(value);
   }
-}
-
-// The children of the root "devices" as pairs of name and text, in document
-// order; empty when the document is not well formed or has another root.
-QList<QPair<QString, QString>> readPairs(const QByteArray& xml) {
-  QList<QPair<QString, QString>> pairs;
-  QXmlStreamReader reader(xml);
-  if (!reader.readNextStartElement() || reader.name() != QLatin1String("devices")) return {};
-  while (reader.readNextStartElement()) {
-    const QString name = reader.name().toString();
-    const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-    pairs.append({name, text});
-  }
-  if (reader.hasError()) {
-    qWarning().noquote() << "The cast devices document is not well formed:" << reader.errorString();
-    return {};
-  }
-  return pairs;
 }
 }  // namespace
 
-void CastDeviceUtils::loadCastDeviceConfig(const QByteArray& xml) {
+void CastDeviceUtils::loadCastDeviceConfig(const std::optional<QByteArray>& xml) {
   if (canConnect) throw std::logic_error(CONFIG_LOADED_TWICE);
-  if (xml.isNull()) return;
-  for (const auto& [name, text] : readPairs(xml)) {
-    const auto found = settings().find(name);
+  if (!xml) return;
+  const QVariant devices =
+      XmlRecordDecoder::member(XmlRecordDecoder::decode(*xml), QStringLiteral("devices"));
+  const QVariantMap pairs = devices.toMap();
+  for (auto pair = pairs.cbegin(); pair != pairs.cend(); ++pair) {
+    const auto found = settings().find(pair.key());
     if (found == settings().end()) break;
-    assign(found->second, text);
+    assign(found->second, pair.value());
   }
   canConnect = chromeCastEnabled_ || samsungSmartTVEnabled_;
   if (chromeCastEnabled_ && !APP_ID_CHROME_CAST.isEmpty() && !APP_NAMESPACE_CHROME_CAST.isEmpty()) {
@@ -113,23 +92,55 @@ void CastDeviceUtils::loadCastDeviceConfig(const QByteArray& xml) {
   }
 }
 
-bool CastDeviceUtils::canConnectToCastDevice() { return canConnect; }
+bool CastDeviceUtils::canConnectToCastDevice() {
+  return canConnect;
+}
 
-bool CastDeviceUtils::isConnected() { return false; }
+bool CastDeviceUtils::isConnected() {
+  return false;
+}
 
 void CastDeviceUtils::disconnectCurrentCastDevice() {}
 
-int CastDeviceUtils::deviceSearchWaitingTime() { return DEVICE_SEARCH_WATING_TIME; }
-bool CastDeviceUtils::samsungSmartTVEnabled() { return samsungSmartTVEnabled_; }
-bool CastDeviceUtils::chromeCastEnabled() { return chromeCastEnabled_; }
-QString CastDeviceUtils::samsungSmartTVFilterType() { return DEVICE_SAMSUNG_SMART_TV_FILTER_TYPE; }
-QString CastDeviceUtils::appNameSamsungSmartTV() { return APP_NAME_SAMSUNG_SMART_TV; }
-QString CastDeviceUtils::appIdSamsungSmartTV() { return APP_ID_SAMSUNG_SMART_TV; }
-QString CastDeviceUtils::appIdChromeCast() { return APP_ID_CHROME_CAST; }
-QString CastDeviceUtils::appNamespaceChromeCast() { return APP_NAMESPACE_CHROME_CAST; }
-bool CastDeviceUtils::debugDeviceEnabled() { return DEBUG_DEVICE_ENABLED; }
-int CastDeviceUtils::debugDeviceType() { return DEBUG_DEVICE_TYPE; }
-QString CastDeviceUtils::debugDeviceName() { return DEBUG_DEVICE_NAME; }
-QString CastDeviceUtils::debugDeviceAppId() { return DEBUG_DEVICE_APP_ID; }
-QString CastDeviceUtils::debugDeviceRouteId() { return DEBUG_DEVICE_ROUTE_ID; }
-int CastDeviceUtils::castPlayerUpdateDelay() { return CAST_PLAYER_UPDATE_DELAY; }
+int CastDeviceUtils::deviceSearchWaitingTime() {
+  return DEVICE_SEARCH_WATING_TIME;
+}
+bool CastDeviceUtils::samsungSmartTVEnabled() {
+  return samsungSmartTVEnabled_;
+}
+bool CastDeviceUtils::chromeCastEnabled() {
+  return chromeCastEnabled_;
+}
+QString CastDeviceUtils::samsungSmartTVFilterType() {
+  return DEVICE_SAMSUNG_SMART_TV_FILTER_TYPE;
+}
+QString CastDeviceUtils::appNameSamsungSmartTV() {
+  return APP_NAME_SAMSUNG_SMART_TV;
+}
+QString CastDeviceUtils::appIdSamsungSmartTV() {
+  return APP_ID_SAMSUNG_SMART_TV;
+}
+QString CastDeviceUtils::appIdChromeCast() {
+  return APP_ID_CHROME_CAST;
+}
+QString CastDeviceUtils::appNamespaceChromeCast() {
+  return APP_NAMESPACE_CHROME_CAST;
+}
+bool CastDeviceUtils::debugDeviceEnabled() {
+  return DEBUG_DEVICE_ENABLED;
+}
+int CastDeviceUtils::debugDeviceType() {
+  return DEBUG_DEVICE_TYPE;
+}
+QString CastDeviceUtils::debugDeviceName() {
+  return DEBUG_DEVICE_NAME;
+}
+QString CastDeviceUtils::debugDeviceAppId() {
+  return DEBUG_DEVICE_APP_ID;
+}
+QString CastDeviceUtils::debugDeviceRouteId() {
+  return DEBUG_DEVICE_ROUTE_ID;
+}
+int CastDeviceUtils::castPlayerUpdateDelay() {
+  return CAST_PLAYER_UPDATE_DELAY;
+}

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // The manager of casting: the cast settings read at start-up from the
 // embedded cast devices document, and whether casting can be used at all.
 // The device search, the handlers and the media commands come with casting.
@@ -18,13 +20,15 @@ class CastDeviceUtils {
   static bool shouldIgnoreChromeCastRestriction;
 
   // Reads the cast devices document (root "devices", one child per setting,
-  // named after it). Raises std::logic_error with CONFIG_LOADED_TWICE when an
-  // earlier load enabled casting; a load that enabled nothing may be repeated.
-  // A child that names no setting ends the copying there; the ones before it
-  // keep their effect. Enabling Chromecast with its application id and
+  // named after it; nothing without a document). Raises std::logic_error
+  // with CONFIG_LOADED_TWICE when an earlier load enabled casting; a load that
+  // enabled nothing may be repeated. The children are taken in name order; a
+  // child that names no setting ends the copying there, the ones before it
+  // keep their effect. A document that is not well formed raises ConfigError
+  // and changes nothing. Enabling Chromecast with its application id and
   // namespace starts the native part's Chromecast watch, unless the native
   // part is missing.
-  static void loadCastDeviceConfig(const QByteArray& xml);
+  static void loadCastDeviceConfig(const std::optional<QByteArray>& xml);
 
   // True once a loaded document enabled Chromecast or the Samsung Smart TV.
   static bool canConnectToCastDevice();

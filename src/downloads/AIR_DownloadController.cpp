@@ -21,4 +21,6 @@ void AIR_DownloadController::destroyAllDownloadInDownloadManager() {
   managerSlot().reset();
 }
 
-std::shared_ptr<AIR_DownloadManager> AIR_DownloadController::downloadManager() { return managerSlot(); }
+std::shared_ptr<AIR_DownloadManager> AIR_DownloadController::downloadManager() {
+  return managerSlot();
+}

@@ -13,4 +13,6 @@ void AIR_DownloadManager::initialize(const QString& saveFolder, int numberOfActi
   QDir().mkpath(saveFolder);
 }
 
-void AIR_DownloadManager::destroy() { m_destroyed = true; }
+void AIR_DownloadManager::destroy() {
+  m_destroyed = true;
+}

@@ -70,8 +70,11 @@ QString DesktopNativeExtension::uniqueIdFor(const QByteArray& machine, const QBy
   unsigned char out[kIdBytes];
   crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char*>(machine.constData()),
                      static_cast<unsigned long long>(machine.size()),
-                     reinterpret_cast<const unsigned char*>(key.constData()), static_cast<size_t>(key.size()));
+                     reinterpret_cast<const unsigned char*>(key.constData()),
+                     static_cast<size_t>(key.size()));
   return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(out), sizeof out).toHex());
 }
 
-QString DesktopNativeExtension::uniqueId() { return uniqueIdFor(machineId(), installationKey()); }
+QString DesktopNativeExtension::uniqueId() {
+  return uniqueIdFor(machineId(), installationKey());
+}

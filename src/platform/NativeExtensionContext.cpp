@@ -16,4 +16,6 @@ std::unique_ptr<NativeExtensionContext> NativeExtensionContext::createExtensionC
   return nullptr;
 }
 
-void NativeExtensionContext::setFactory(Factory factory) { factorySlot() = std::move(factory); }
+void NativeExtensionContext::setFactory(Factory factory) {
+  factorySlot() = std::move(factory);
+}

@@ -16,13 +16,13 @@ class NativeExtensionContext : public QObject {
   Q_OBJECT
 
  public:
-  using Factory =
-      std::function<std::unique_ptr<NativeExtensionContext>(const QString& extensionId, const QString& contextType)>;
+  using Factory = std::function<std::unique_ptr<NativeExtensionContext>(const QString& extensionId,
+                                                                        const QString& contextType)>;
 
   // The context of the native part with this id, or null when this machine
   // has no such part or it cannot be opened.
   static std::unique_ptr<NativeExtensionContext> createExtensionContext(const QString& extensionId,
-                                                                       const QString& contextType);
+                                                                        const QString& contextType);
   // Replaces the way contexts are opened (a machine without the native part,
   // or a part that records its calls). An empty factory restores this
   // machine's own native parts.

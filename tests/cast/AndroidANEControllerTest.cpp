@@ -53,7 +53,8 @@ TEST_F(AndroidANEControllerTest, DeviceCallsGoByNameWithoutArguments) {
 }
 
 TEST_F(AndroidANEControllerTest, AnswersOfTheWrongKindReadAsMissing) {
-  log.answers = {{"getAndroidOS", 13}, {"getAndroidUniqueId", QVariantList{QStringLiteral("id")}},
+  log.answers = {{"getAndroidOS", 13},
+                 {"getAndroidUniqueId", QVariantList{QStringLiteral("id")}},
                  {"searchForChromeCast", QStringLiteral("true")}};
   AndroidANEController* bridge = AndroidANEController::instance();
   EXPECT_TRUE(bridge->getAndroidOSVersion().isNull());

@@ -4,6 +4,7 @@
 
 #include "cast/CastDeviceUtils.h"
 #include "cast/RecordingNativeContext.h"
+#include "services/ConfigError.h"
 
 namespace {
 class CastDeviceUtilsTest : public ::testing::Test {
@@ -50,7 +51,7 @@ TEST_F(CastDeviceUtilsTest, DefaultsHoldUntilADocumentIsLoaded) {
   EXPECT_EQ(CastDeviceUtils::DEVICE_TYPE_CHROME_CAST, 0);
   EXPECT_EQ(CastDeviceUtils::DEVICE_TYPE_UNKNOWN, -1);
   EXPECT_FALSE(CastDeviceUtils::shouldIgnoreChromeCastRestriction);
-  CastDeviceUtils::loadCastDeviceConfig(QByteArray());
+  CastDeviceUtils::loadCastDeviceConfig(std::nullopt);
   EXPECT_FALSE(CastDeviceUtils::canConnectToCastDevice());
   EXPECT_TRUE(log.calls.isEmpty());
 }
@@ -83,12 +84,14 @@ TEST_F(CastDeviceUtilsTest, ShippedDocumentEnablesChromecastAndStartsItsWatchOnc
 }
 
 TEST_F(CastDeviceUtilsTest, LoadThatEnablesNothingMayBeRepeated) {
-  const QByteArray off = "<devices><chromeCastEnabled>false</chromeCastEnabled>"
-                         "<DEVICE_SEARCH_WATING_TIME>2000</DEVICE_SEARCH_WATING_TIME></devices>";
+  const QByteArray off =
+      "<devices><chromeCastEnabled>false</chromeCastEnabled>"
+      "<DEVICE_SEARCH_WATING_TIME>2000</DEVICE_SEARCH_WATING_TIME></devices>";
   CastDeviceUtils::loadCastDeviceConfig(off);
   EXPECT_FALSE(CastDeviceUtils::canConnectToCastDevice());
   EXPECT_EQ(CastDeviceUtils::deviceSearchWaitingTime(), 2000);
-  CastDeviceUtils::loadCastDeviceConfig("<devices><samsungSmartTVEnabled>true</samsungSmartTVEnabled></devices>");
+  CastDeviceUtils::loadCastDeviceConfig(
+      QByteArray("<devices><samsungSmartTVEnabled>true</samsungSmartTVEnabled></devices>"));
   EXPECT_TRUE(CastDeviceUtils::canConnectToCastDevice());
   EXPECT_TRUE(CastDeviceUtils::samsungSmartTVEnabled());
   // The Samsung Smart TV alone needs no Chromecast watch.
@@ -96,18 +99,21 @@ TEST_F(CastDeviceUtilsTest, LoadThatEnablesNothingMayBeRepeated) {
 }
 
 TEST_F(CastDeviceUtilsTest, AnElementThatNamesNoSettingEndsTheCopying) {
+  // The elements are taken in name order: "notASetting" comes after
+  // "DEVICE_SEARCH_WATING_TIME" and before "samsungSmartTVEnabled".
   CastDeviceUtils::loadCastDeviceConfig(
-      "<devices><DEVICE_SEARCH_WATING_TIME>5000</DEVICE_SEARCH_WATING_TIME>"
-      "<notASetting>1</notASetting>"
-      "<chromeCastEnabled>true</chromeCastEnabled></devices>");
+      QByteArray("<devices><samsungSmartTVEnabled>true</samsungSmartTVEnabled>"
+                 "<notASetting>1</notASetting>"
+                 "<DEVICE_SEARCH_WATING_TIME>5000</DEVICE_SEARCH_WATING_TIME></devices>"));
   EXPECT_EQ(CastDeviceUtils::deviceSearchWaitingTime(), 5000);
-  EXPECT_FALSE(CastDeviceUtils::chromeCastEnabled());
+  EXPECT_FALSE(CastDeviceUtils::samsungSmartTVEnabled());
   EXPECT_FALSE(CastDeviceUtils::canConnectToCastDevice());
 }
 
 TEST_F(CastDeviceUtilsTest, ChromecastWithoutNamespaceStartsNoWatch) {
   CastDeviceUtils::loadCastDeviceConfig(
-      "<devices><chromeCastEnabled>true</chromeCastEnabled><APP_ID_CHROME_CAST>ID</APP_ID_CHROME_CAST></devices>");
+      QByteArray("<devices><chromeCastEnabled>true</chromeCastEnabled><APP_ID_CHROME_CAST>ID</"
+                 "APP_ID_CHROME_CAST></devices>"));
   EXPECT_TRUE(CastDeviceUtils::canConnectToCastDevice());
   EXPECT_EQ(chromeCastSearches(), 0);
 }
@@ -121,21 +127,29 @@ TEST_F(CastDeviceUtilsTest, MissingNativePartDoesNotStopTheLoad) {
 }
 
 TEST_F(CastDeviceUtilsTest, ValuesTakeTheSettingsTypes) {
-  CastDeviceUtils::loadCastDeviceConfig(
-      "<devices><DEBUG_DEVICE_ENABLED>1</DEBUG_DEVICE_ENABLED><DEBUG_DEVICE_TYPE>TRUE</DEBUG_DEVICE_TYPE>"
+  CastDeviceUtils::loadCastDeviceConfig(QByteArray(
+      "<devices><DEBUG_DEVICE_ENABLED>1</DEBUG_DEVICE_ENABLED><DEBUG_DEVICE_TYPE>2</DEBUG_DEVICE_TYPE>"
       "<DEBUG_DEVICE_NAME>42</DEBUG_DEVICE_NAME><DEBUG_DEVICE_APP_ID>007</DEBUG_DEVICE_APP_ID>"
-      "<CAST_PLAYER_UPDATE_DELAY>abc</CAST_PLAYER_UPDATE_DELAY></devices>");
+      "<CAST_PLAYER_UPDATE_DELAY>abc</CAST_PLAYER_UPDATE_DELAY>"
+      "<shouldIgnoreChromeCastRestriction>0</shouldIgnoreChromeCastRestriction></devices>"));
   EXPECT_TRUE(CastDeviceUtils::debugDeviceEnabled());
-  EXPECT_EQ(CastDeviceUtils::debugDeviceType(), 1);
+  EXPECT_EQ(CastDeviceUtils::debugDeviceType(), 2);
   EXPECT_EQ(CastDeviceUtils::debugDeviceName(), QStringLiteral("42"));
   EXPECT_EQ(CastDeviceUtils::debugDeviceAppId(), QStringLiteral("007"));
-  EXPECT_EQ(CastDeviceUtils::castPlayerUpdateDelay(), 0);
+  // A number setting that is given no number keeps its value; "0" is false.
+  EXPECT_EQ(CastDeviceUtils::castPlayerUpdateDelay(), 1000);
+  EXPECT_FALSE(CastDeviceUtils::shouldIgnoreChromeCastRestriction);
   EXPECT_FALSE(CastDeviceUtils::canConnectToCastDevice());
 }
 
-TEST_F(CastDeviceUtilsTest, DocumentThatIsNotWellFormedChangesNothing) {
-  CastDeviceUtils::loadCastDeviceConfig("<devices><chromeCastEnabled>true</chromeCastEnabled><oops></devices>");
+TEST_F(CastDeviceUtilsTest, DocumentThatIsNotWellFormedIsReportedAndChangesNothing) {
+  EXPECT_THROW(CastDeviceUtils::loadCastDeviceConfig(
+                   QByteArray("<devices><chromeCastEnabled>true</chromeCastEnabled><oops></devices>")),
+               ConfigError);
   EXPECT_FALSE(CastDeviceUtils::canConnectToCastDevice());
-  CastDeviceUtils::loadCastDeviceConfig("<other><chromeCastEnabled>true</chromeCastEnabled></other>");
+  EXPECT_FALSE(CastDeviceUtils::chromeCastEnabled());
+  // Another root holds no cast settings.
+  CastDeviceUtils::loadCastDeviceConfig(
+      QByteArray("<other><chromeCastEnabled>true</chromeCastEnabled></other>"));
   EXPECT_FALSE(CastDeviceUtils::canConnectToCastDevice());
 }

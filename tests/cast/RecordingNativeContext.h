@@ -28,14 +28,14 @@ class RecordingNativeContext : public NativeExtensionContext {
 
   // Installs a factory that opens recording parts while `available` is true.
   static void install(Log* log, const bool* available) {
-    NativeExtensionContext::setFactory([log, available](const QString& id, const QString& type)
-                                           -> std::unique_ptr<NativeExtensionContext> {
-      ++log->openings;
-      log->openedId = id;
-      log->openedType = type;
-      if (!*available) return nullptr;
-      return std::make_unique<RecordingNativeContext>(log);
-    });
+    NativeExtensionContext::setFactory(
+        [log, available](const QString& id, const QString& type) -> std::unique_ptr<NativeExtensionContext> {
+          ++log->openings;
+          log->openedId = id;
+          log->openedType = type;
+          if (!*available) return nullptr;
+          return std::make_unique<RecordingNativeContext>(log);
+        });
   }
 
  private:

@@ -16,7 +16,8 @@ std::unique_ptr<NativeExtensionContext> openDesktopPart() {
 
 TEST(NativeExtensionDesktop, OnlyTheApplicationsOwnPartIsPresent) {
   EXPECT_NE(openDesktopPart(), nullptr);
-  EXPECT_EQ(NativeExtensionContext::createExtensionContext(QStringLiteral("tv.other.ane"), QString()), nullptr);
+  EXPECT_EQ(NativeExtensionContext::createExtensionContext(QStringLiteral("tv.other.ane"), QString()),
+            nullptr);
 }
 
 TEST(NativeExtensionDesktop, AnswersTheDeviceCallsWithTexts) {
@@ -32,13 +33,15 @@ TEST(NativeExtensionDesktop, AnswersTheDeviceCallsWithTexts) {
 
 TEST(NativeExtensionDesktop, UnknownFunctionRaises) {
   auto part = openDesktopPart();
-  EXPECT_THROW(part->call(QStringLiteral("searchUpnpDevices"), {QStringLiteral("urn:x")}), NativeExtensionError);
+  EXPECT_THROW(part->call(QStringLiteral("searchUpnpDevices"), {QStringLiteral("urn:x")}),
+               NativeExtensionError);
 }
 
 TEST(NativeExtensionDesktop, UniqueIdIsStableForTheInstallationAndHidesTheMachineId) {
   const QString first = openDesktopPart()->call(QStringLiteral("getAndroidUniqueId")).toString();
   const QString again = openDesktopPart()->call(QStringLiteral("getAndroidUniqueId")).toString();
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(first).hasMatch()) << first.toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(first).hasMatch())
+      << first.toStdString();
   EXPECT_EQ(first, again);
   const QByteArray machine = DesktopNativeExtension::machineId();
   EXPECT_FALSE(first.contains(QString::fromLatin1(machine), Qt::CaseInsensitive));
