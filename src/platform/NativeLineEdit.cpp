@@ -10,6 +10,9 @@ NativeLineEdit::NativeLineEdit(NativeTextField* field) : m_field(field) {
   setFrame(false);
   setAcceptDrops(false);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // A native field takes the focus when it is assigned or clicked, never by
+  // itself when its window is activated.
+  setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
 }
 

@@ -11,6 +11,9 @@ NativePlainTextEdit::NativePlainTextEdit(NativeTextField* field) : m_field(field
   setFrameShape(QFrame::NoFrame);
   setAcceptDrops(false);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // A native field takes the focus when it is assigned or clicked, never by
+  // itself when its window is activated.
+  setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
 }
 

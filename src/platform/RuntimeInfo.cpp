@@ -19,12 +19,3 @@ QString RuntimeInfo::versionString() {
   version.replace(u'.', u',');
   return platformCode() + u' ' + version + QStringLiteral(",0");
 }
-
-QString RuntimeInfo::operatingSystemName() {
-  const QString code = platformCode();
-  if (code == QLatin1String("WIN")) return QStringLiteral("Windows ") + QSysInfo::productVersion();
-  if (code == QLatin1String("MAC")) return QStringLiteral("Mac OS ") + QSysInfo::productVersion();
-  if (code == QLatin1String("IOS")) return QStringLiteral("iPhone OS ") + QSysInfo::productVersion();
-  if (code == QLatin1String("AND")) return QStringLiteral("Android ") + QSysInfo::productVersion();
-  return QStringLiteral("Linux ") + QSysInfo::kernelVersion();
-}

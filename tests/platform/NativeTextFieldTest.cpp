@@ -281,9 +281,8 @@ TEST(RestrictPatternTest, Patterns) {
   }
 }
 
-TEST(RuntimeInfoTest, ALinuxDesktopIsNeitherAndroidNorADesktopOfTheTextInput) {
+TEST(RuntimeInfoTest, ALinuxDesktopReportsItsOwnPlatformCode) {
   EXPECT_TRUE(RuntimeInfo::versionString().startsWith(QLatin1String("LNX ")));
-  EXPECT_TRUE(RuntimeInfo::operatingSystemName().startsWith(QLatin1String("Linux")));
 }
 
 }  // namespace
