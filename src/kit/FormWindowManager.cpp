@@ -66,10 +66,24 @@ bool FormWindowManager::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::WindowActivate:
-      if (isForm(watched)) emit activatedForm(static_cast<QWidget*>(watched));
+      if (isForm(watched)) {
+        // The form losing the activation is always reported first, whatever
+        // order the window system delivers the two in.
+        auto* form = static_cast<QWidget*>(watched);
+        if (m_active && m_active != form) {
+          QWidget* previous = m_active;
+          m_active = nullptr;
+          emit deactivatedForm(previous);
+        }
+        m_active = form;
+        emit activatedForm(form);
+      }
       break;
     case QEvent::WindowDeactivate:
-      if (isForm(watched)) emit deactivatedForm(static_cast<QWidget*>(watched));
+      if (isForm(watched) && m_active == watched) {
+        m_active = nullptr;
+        emit deactivatedForm(static_cast<QWidget*>(watched));
+      }
       break;
     case QEvent::Move:
     case QEvent::Resize:

@@ -52,4 +52,5 @@ class FormWindowManager : public QObject {
   void forget(QWidget* form);
 
   QList<QPointer<QWidget>> m_order;
+  QPointer<QWidget> m_active;
 };

@@ -34,10 +34,11 @@ void StageTextProxyImage::fadeOut(int ms, std::function<void()> done) {
     const qint64 elapsed = Scheduler::currentTime() - m_fadeStart;
     m_opacity = std::max(0.0, 1.0 - static_cast<double>(elapsed) / m_fadeDuration);
     update();
-    if (elapsed >= m_fadeDuration) {
-      stopFade();
-      if (auto done = std::move(m_fadeDone)) done();
-    }
+  }, this);
+  m_fadeEnd = Scheduler::instance().after(m_fadeDuration, [this] {
+    m_opacity = 0;
+    stopFade();
+    if (auto finished = std::move(m_fadeDone)) finished();
   }, this);
 }
 
@@ -60,9 +61,9 @@ void StageTextProxyImage::resizeToBitmap() {
 }
 
 void StageTextProxyImage::stopFade() {
-  if (!m_fadeTimer) return;
   Scheduler::instance().cancel(m_fadeTimer);
-  m_fadeTimer = 0;
+  Scheduler::instance().cancel(m_fadeEnd);
+  m_fadeTimer = m_fadeEnd = 0;
 }
 
 void StageTextProxyImage::stopFadeAndShow() {

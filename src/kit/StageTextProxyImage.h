@@ -42,6 +42,7 @@ class StageTextProxyImage : public QWidget {
   double m_densityScale;
   double m_opacity = 1.0;
   Scheduler::TimerId m_fadeTimer = 0;
+  Scheduler::TimerId m_fadeEnd = 0;
   qint64 m_fadeStart = 0;
   int m_fadeDuration = 0;
   std::function<void()> m_fadeDone;

@@ -18,6 +18,17 @@
 // An application root with a group at (40, 50) holding one single-line text
 // input at (10, 20), 200 x 30, shown and settled (its field completed and
 // shown). Time runs on a fake scheduler.
+// Lets the commit pass, the field's completion and the next frame run, and
+// deferred deletions (a faded picture is deleted later).
+inline void settleStage() {
+  for (int i = 0; i < 3; ++i) {
+    CallLater::flushAll();
+    QCoreApplication::processEvents();
+  }
+  CallLater::flushAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 class StageTextFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,14 +52,7 @@ class StageTextFixture : public ::testing::Test {
     ExtendedStyleableStageText::readPlatformFlags();
   }
 
-  // Lets the commit pass, the field's completion and the next frame run.
-  static void settle() {
-    for (int i = 0; i < 3; ++i) {
-      CallLater::flushAll();
-      QCoreApplication::processEvents();
-    }
-    CallLater::flushAll();
-  }
+  static void settle() { settleStage(); }
 
   NativeTextField* field() const { return input->stageText(); }
   bool fieldShows() const { return field() && field()->visible() && field()->stage(); }
