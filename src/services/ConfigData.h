@@ -19,8 +19,8 @@
 //   setting of this kind keeps its default when the element is missing,
 //   empty or does not read as a number;
 // - applied when given: the setting keeps its default unless the value is
-//   true, a non-zero number or non-empty text (text that reads as zero, such
-//   as "0", does not count).
+//   true, a non-zero number or non-empty text; for a flag or number setting,
+//   text that reads as zero ("0", "0.0") does not count as given.
 // Number settings also read text with a leading zero ("020000") as its
 // number. Flags read "0" as false.
 class ConfigData {

@@ -1,232 +1,155 @@
 #include "DigitalItemVO.h"
 
+#include <QMetaMethod>
+
+#include "ObservableField.h"
+
+bool DigitalItemVO::hasObservers() const {
+  const QMetaObject* meta = metaObject();
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+    if (meta->method(i).methodType() == QMetaMethod::Signal && isSignalConnected(meta->method(i)))
+      return true;
+  return false;
+}
+
 void DigitalItemVO::setId(int value) {
-  if (id_ == value) return;
-  id_ = value;
-  emit idChanged();
-  emit propertyChange(QStringLiteral("id"));
+  setObservableField(this, id_, value, &DigitalItemVO::idChanged, "id");
 }
 
 void DigitalItemVO::setVendorId(const QString& value) {
-  if (vendorId_ == value && vendorId_.isNull() == value.isNull()) return;
-  vendorId_ = value;
-  emit vendorIdChanged();
-  emit propertyChange(QStringLiteral("vendorId"));
+  setObservableField(this, vendorId_, value, &DigitalItemVO::vendorIdChanged, "vendorId");
 }
 
 void DigitalItemVO::setTvShowId(int value) {
-  if (tvShowId_ == value) return;
-  tvShowId_ = value;
-  emit tvShowIdChanged();
-  emit propertyChange(QStringLiteral("tvShowId"));
+  setObservableField(this, tvShowId_, value, &DigitalItemVO::tvShowIdChanged, "tvShowId");
 }
 
 void DigitalItemVO::setVideoType(int value) {
-  if (videoType_ == value) return;
-  videoType_ = value;
-  emit videoTypeChanged();
-  emit propertyChange(QStringLiteral("videoType"));
+  setObservableField(this, videoType_, value, &DigitalItemVO::videoTypeChanged, "videoType");
 }
 
 void DigitalItemVO::setTitle(const QString& value) {
-  if (title_ == value && title_.isNull() == value.isNull()) return;
-  title_ = value;
-  emit titleChanged();
-  emit propertyChange(QStringLiteral("title"));
+  setObservableField(this, title_, value, &DigitalItemVO::titleChanged, "title");
 }
 
 void DigitalItemVO::setFileName(const QString& value) {
-  if (fileName_ == value && fileName_.isNull() == value.isNull()) return;
-  fileName_ = value;
-  emit fileNameChanged();
-  emit propertyChange(QStringLiteral("fileName"));
+  setObservableField(this, fileName_, value, &DigitalItemVO::fileNameChanged, "fileName");
 }
 
 void DigitalItemVO::setFileLocation(const QString& value) {
-  if (fileLocation_ == value && fileLocation_.isNull() == value.isNull()) return;
-  fileLocation_ = value;
-  emit fileLocationChanged();
-  emit propertyChange(QStringLiteral("fileLocation"));
+  setObservableField(this, fileLocation_, value, &DigitalItemVO::fileLocationChanged, "fileLocation");
 }
 
 void DigitalItemVO::setDownloadLink(const QString& value) {
-  if (downloadLink_ == value && downloadLink_.isNull() == value.isNull()) return;
-  downloadLink_ = value;
-  emit downloadLinkChanged();
-  emit propertyChange(QStringLiteral("downloadLink"));
+  setObservableField(this, downloadLink_, value, &DigitalItemVO::downloadLinkChanged, "downloadLink");
 }
 
 void DigitalItemVO::setTotalFileSize(double value) {
-  if (totalFileSize_ == value) return;
-  totalFileSize_ = value;
-  emit totalFileSizeChanged();
-  emit propertyChange(QStringLiteral("totalFileSize"));
+  setObservableField(this, totalFileSize_, value, &DigitalItemVO::totalFileSizeChanged, "totalFileSize");
 }
 
 void DigitalItemVO::setPosterFileName(const QString& value) {
-  if (posterFileName_ == value && posterFileName_.isNull() == value.isNull()) return;
-  posterFileName_ = value;
-  emit posterFileNameChanged();
-  emit propertyChange(QStringLiteral("posterFileName"));
+  setObservableField(this, posterFileName_, value, &DigitalItemVO::posterFileNameChanged, "posterFileName");
 }
 
 void DigitalItemVO::setIsComplete(bool value) {
-  if (isComplete_ == value) return;
-  isComplete_ = value;
-  emit isCompleteChanged();
-  emit propertyChange(QStringLiteral("isComplete"));
+  setObservableField(this, isComplete_, value, &DigitalItemVO::isCompleteChanged, "isComplete");
 }
 
 void DigitalItemVO::setCompleteDeletedFlag(bool value) {
-  if (completeDeletedFlag_ == value) return;
-  completeDeletedFlag_ = value;
-  emit completeDeletedFlagChanged();
-  emit propertyChange(QStringLiteral("completeDeletedFlag"));
+  setObservableField(this, completeDeletedFlag_, value, &DigitalItemVO::completeDeletedFlagChanged,
+                     "completeDeletedFlag");
 }
 
 void DigitalItemVO::setIsDownloadingItem(bool value) {
-  if (isDownloadingItem_ == value) return;
-  isDownloadingItem_ = value;
-  emit isDownloadingItemChanged();
-  emit propertyChange(QStringLiteral("isDownloadingItem"));
+  setObservableField(this, isDownloadingItem_, value, &DigitalItemVO::isDownloadingItemChanged,
+                     "isDownloadingItem");
 }
 
 void DigitalItemVO::setRequestedLinkDefinition(const QString& value) {
-  if (requestedLinkDefinition_ == value && requestedLinkDefinition_.isNull() == value.isNull()) return;
-  requestedLinkDefinition_ = value;
-  emit requestedLinkDefinitionChanged();
-  emit propertyChange(QStringLiteral("requestedLinkDefinition"));
+  setObservableField(this, requestedLinkDefinition_, value, &DigitalItemVO::requestedLinkDefinitionChanged,
+                     "requestedLinkDefinition");
 }
 
 void DigitalItemVO::setVideoSynopsis(const QString& value) {
-  if (videoSynopsis_ == value && videoSynopsis_.isNull() == value.isNull()) return;
-  videoSynopsis_ = value;
-  emit videoSynopsisChanged();
-  emit propertyChange(QStringLiteral("videoSynopsis"));
+  setObservableField(this, videoSynopsis_, value, &DigitalItemVO::videoSynopsisChanged, "videoSynopsis");
 }
 
 void DigitalItemVO::setVideoBrowserLink(const QString& value) {
-  if (videoBrowserLink_ == value && videoBrowserLink_.isNull() == value.isNull()) return;
-  videoBrowserLink_ = value;
-  emit videoBrowserLinkChanged();
-  emit propertyChange(QStringLiteral("videoBrowserLink"));
+  setObservableField(this, videoBrowserLink_, value, &DigitalItemVO::videoBrowserLinkChanged,
+                     "videoBrowserLink");
 }
 
 void DigitalItemVO::setIsRentalItem(bool value) {
-  if (isRentalItem_ == value) return;
-  isRentalItem_ = value;
-  emit isRentalItemChanged();
-  emit propertyChange(QStringLiteral("isRentalItem"));
+  setObservableField(this, isRentalItem_, value, &DigitalItemVO::isRentalItemChanged, "isRentalItem");
 }
 
 void DigitalItemVO::setRentalRemainingTime(const QString& value) {
-  if (rentalRemainingTime_ == value && rentalRemainingTime_.isNull() == value.isNull()) return;
-  rentalRemainingTime_ = value;
-  emit rentalRemainingTimeChanged();
-  emit propertyChange(QStringLiteral("rentalRemainingTime"));
+  setObservableField(this, rentalRemainingTime_, value, &DigitalItemVO::rentalRemainingTimeChanged,
+                     "rentalRemainingTime");
 }
 
 void DigitalItemVO::setImageUrl(const QString& value) {
-  if (imageUrl_ == value && imageUrl_.isNull() == value.isNull()) return;
-  imageUrl_ = value;
-  emit imageUrlChanged();
-  emit propertyChange(QStringLiteral("imageUrl"));
+  setObservableField(this, imageUrl_, value, &DigitalItemVO::imageUrlChanged, "imageUrl");
 }
 
 void DigitalItemVO::setProductId(int value) {
-  if (productId_ == value) return;
-  productId_ = value;
-  emit productIdChanged();
-  emit propertyChange(QStringLiteral("productId"));
+  setObservableField(this, productId_, value, &DigitalItemVO::productIdChanged, "productId");
 }
 
 void DigitalItemVO::setIsPurchasedItem(bool value) {
-  if (isPurchasedItem_ == value) return;
-  isPurchasedItem_ = value;
-  emit isPurchasedItemChanged();
-  emit propertyChange(QStringLiteral("isPurchasedItem"));
+  setObservableField(this, isPurchasedItem_, value, &DigitalItemVO::isPurchasedItemChanged,
+                     "isPurchasedItem");
 }
 
 void DigitalItemVO::setTrailerUrl(const QString& value) {
-  if (trailerUrl_ == value && trailerUrl_.isNull() == value.isNull()) return;
-  trailerUrl_ = value;
-  emit trailerUrlChanged();
-  emit propertyChange(QStringLiteral("trailerUrl"));
+  setObservableField(this, trailerUrl_, value, &DigitalItemVO::trailerUrlChanged, "trailerUrl");
 }
 
 void DigitalItemVO::setSynopsis(const QString& value) {
-  if (synopsis_ == value && synopsis_.isNull() == value.isNull()) return;
-  synopsis_ = value;
-  emit synopsisChanged();
-  emit propertyChange(QStringLiteral("synopsis"));
+  setObservableField(this, synopsis_, value, &DigitalItemVO::synopsisChanged, "synopsis");
 }
 
 void DigitalItemVO::setSubInfo_rating(const QString& value) {
-  if (subInfo_rating_ == value && subInfo_rating_.isNull() == value.isNull()) return;
-  subInfo_rating_ = value;
-  emit subInfo_ratingChanged();
-  emit propertyChange(QStringLiteral("subInfo_rating"));
+  setObservableField(this, subInfo_rating_, value, &DigitalItemVO::subInfo_ratingChanged, "subInfo_rating");
 }
 
 void DigitalItemVO::setSubInfo_genre(const QString& value) {
-  if (subInfo_genre_ == value && subInfo_genre_.isNull() == value.isNull()) return;
-  subInfo_genre_ = value;
-  emit subInfo_genreChanged();
-  emit propertyChange(QStringLiteral("subInfo_genre"));
+  setObservableField(this, subInfo_genre_, value, &DigitalItemVO::subInfo_genreChanged, "subInfo_genre");
 }
 
 void DigitalItemVO::setSubInfo_runTime(const QString& value) {
-  if (subInfo_runTime_ == value && subInfo_runTime_.isNull() == value.isNull()) return;
-  subInfo_runTime_ = value;
-  emit subInfo_runTimeChanged();
-  emit propertyChange(QStringLiteral("subInfo_runTime"));
+  setObservableField(this, subInfo_runTime_, value, &DigitalItemVO::subInfo_runTimeChanged,
+                     "subInfo_runTime");
 }
 
 void DigitalItemVO::setSubInfo_directors(const QString& value) {
-  if (subInfo_directors_ == value && subInfo_directors_.isNull() == value.isNull()) return;
-  subInfo_directors_ = value;
-  emit subInfo_directorsChanged();
-  emit propertyChange(QStringLiteral("subInfo_directors"));
+  setObservableField(this, subInfo_directors_, value, &DigitalItemVO::subInfo_directorsChanged,
+                     "subInfo_directors");
 }
 
 void DigitalItemVO::setSubInfo_actors(const QString& value) {
-  if (subInfo_actors_ == value && subInfo_actors_.isNull() == value.isNull()) return;
-  subInfo_actors_ = value;
-  emit subInfo_actorsChanged();
-  emit propertyChange(QStringLiteral("subInfo_actors"));
+  setObservableField(this, subInfo_actors_, value, &DigitalItemVO::subInfo_actorsChanged, "subInfo_actors");
 }
 
 void DigitalItemVO::setPurchaseOptions(const QVariant& value) {
-  if (purchaseOptions_ == value) return;
-  purchaseOptions_ = value;
-  emit purchaseOptionsChanged();
-  emit propertyChange(QStringLiteral("purchaseOptions"));
+  setObservableField(this, purchaseOptions_, value, &DigitalItemVO::purchaseOptionsChanged,
+                     "purchaseOptions");
 }
 
 void DigitalItemVO::setProductPrice(const QString& value) {
-  if (productPrice_ == value && productPrice_.isNull() == value.isNull()) return;
-  productPrice_ = value;
-  emit productPriceChanged();
-  emit propertyChange(QStringLiteral("productPrice"));
+  setObservableField(this, productPrice_, value, &DigitalItemVO::productPriceChanged, "productPrice");
 }
 
 void DigitalItemVO::setPlayerLink(const QString& value) {
-  if (playerLink_ == value && playerLink_.isNull() == value.isNull()) return;
-  playerLink_ = value;
-  emit playerLinkChanged();
-  emit propertyChange(QStringLiteral("playerLink"));
+  setObservableField(this, playerLink_, value, &DigitalItemVO::playerLinkChanged, "playerLink");
 }
 
 void DigitalItemVO::setDataCache(const QVariantMap& value) {
-  if (dataCache_ == value) return;
-  dataCache_ = value;
-  emit dataCacheChanged();
-  emit propertyChange(QStringLiteral("dataCache"));
+  setObservableField(this, dataCache_, value, &DigitalItemVO::dataCacheChanged, "dataCache");
 }
 
 void DigitalItemVO::setSupportedPlatforms(const QString& value) {
-  if (supportedPlatforms_ == value && supportedPlatforms_.isNull() == value.isNull()) return;
-  supportedPlatforms_ = value;
-  emit supportedPlatformsChanged();
-  emit propertyChange(QStringLiteral("supportedPlatforms"));
+  setObservableField(this, supportedPlatforms_, value, &DigitalItemVO::supportedPlatformsChanged,
+                     "supportedPlatforms");
 }

@@ -152,6 +152,9 @@ class DigitalItemVO : public QObject {
   QString supportedPlatforms() const { return supportedPlatforms_; }
   void setSupportedPlatforms(const QString& value);
 
+  // True while any observer listens to a signal of this record.
+  bool hasObservers() const;
+
  signals:
   // Announced after any field changed, with the field's name.
   void propertyChange(const QString& property);

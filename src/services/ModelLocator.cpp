@@ -1,5 +1,9 @@
 #include "ModelLocator.h"
 
+#include <QMetaMethod>
+
+#include "ObservableField.h"
+
 #include <stdexcept>
 
 ModelLocator* ModelLocator::getInstance() {
@@ -20,86 +24,62 @@ ModelLocator::ModelLocator() {
   }
 }
 
+bool ModelLocator::hasObservers() const {
+  const QMetaObject* meta = metaObject();
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+    if (meta->method(i).methodType() == QMetaMethod::Signal && isSignalConnected(meta->method(i)))
+      return true;
+  return false;
+}
+
 void ModelLocator::setSessionID(const QString& value) {
-  if (sessionID_ == value && sessionID_.isNull() == value.isNull()) return;
-  sessionID_ = value;
-  emit sessionIDChanged();
-  emit propertyChange(QStringLiteral("sessionID"));
+  setObservableField(this, sessionID_, value, &ModelLocator::sessionIDChanged, "sessionID");
 }
 
 void ModelLocator::setSessionObtainedDate(const QDateTime& value) {
-  if (sessionObtainedDate_ == value) return;
-  sessionObtainedDate_ = value;
-  emit sessionObtainedDateChanged();
-  emit propertyChange(QStringLiteral("sessionObtainedDate"));
+  setObservableField(this, sessionObtainedDate_, value, &ModelLocator::sessionObtainedDateChanged,
+                     "sessionObtainedDate");
 }
 
 void ModelLocator::setDomainID(const QString& value) {
-  if (domainID_ == value && domainID_.isNull() == value.isNull()) return;
-  domainID_ = value;
-  emit domainIDChanged();
-  emit propertyChange(QStringLiteral("domainID"));
+  setObservableField(this, domainID_, value, &ModelLocator::domainIDChanged, "domainID");
 }
 
 void ModelLocator::setUserID(int value) {
-  if (userID_ == value) return;
-  userID_ = value;
-  emit userIDChanged();
-  emit propertyChange(QStringLiteral("userID"));
+  setObservableField(this, userID_, value, &ModelLocator::userIDChanged, "userID");
 }
 
 void ModelLocator::setUsername(const QString& value) {
-  if (username_ == value && username_.isNull() == value.isNull()) return;
-  username_ = value;
-  emit usernameChanged();
-  emit propertyChange(QStringLiteral("username"));
+  setObservableField(this, username_, value, &ModelLocator::usernameChanged, "username");
 }
 
 void ModelLocator::setPassword(const QString& value) {
-  if (password_ == value && password_.isNull() == value.isNull()) return;
-  password_ = value;
-  emit passwordChanged();
-  emit propertyChange(QStringLiteral("password"));
+  setObservableField(this, password_, value, &ModelLocator::passwordChanged, "password");
 }
 
 void ModelLocator::setDeviceId(const QString& value) {
-  if (deviceId_ == value && deviceId_.isNull() == value.isNull()) return;
-  deviceId_ = value;
-  emit deviceIdChanged();
-  emit propertyChange(QStringLiteral("deviceId"));
+  setObservableField(this, deviceId_, value, &ModelLocator::deviceIdChanged, "deviceId");
 }
 
 void ModelLocator::setBrowserArgs(const QVariantList& value) {
-  if (browserArgs_ == value) return;
-  browserArgs_ = value;
-  emit browserArgsChanged();
-  emit propertyChange(QStringLiteral("browserArgs"));
+  setObservableField(this, browserArgs_, value, &ModelLocator::browserArgsChanged, "browserArgs");
 }
 
 void ModelLocator::setIsRegisteredDevice(bool value) {
-  if (isRegisteredDevice_ == value) return;
-  isRegisteredDevice_ = value;
-  emit isRegisteredDeviceChanged();
-  emit propertyChange(QStringLiteral("isRegisteredDevice"));
+  setObservableField(this, isRegisteredDevice_, value, &ModelLocator::isRegisteredDeviceChanged,
+                     "isRegisteredDevice");
 }
 
 void ModelLocator::setRequestedVideoDefinition(const QString& value) {
-  if (requestedVideoDefinition_ == value && requestedVideoDefinition_.isNull() == value.isNull()) return;
-  requestedVideoDefinition_ = value;
-  emit requestedVideoDefinitionChanged();
-  emit propertyChange(QStringLiteral("requestedVideoDefinition"));
+  setObservableField(this, requestedVideoDefinition_, value, &ModelLocator::requestedVideoDefinitionChanged,
+                     "requestedVideoDefinition");
 }
 
 void ModelLocator::setGenreArray(const QVariantList& value) {
-  if (genreArray_ == value) return;
-  genreArray_ = value;
-  emit genreArrayChanged();
-  emit propertyChange(QStringLiteral("genreArray"));
+  setObservableField(this, genreArray_, value, &ModelLocator::genreArrayChanged, "genreArray");
 }
 
 void ModelLocator::setSelectedLocalFileSource(const QString& value) {
-  if (selectedLocalFileSource_ == value && selectedLocalFileSource_.isNull() == value.isNull()) return;
-  selectedLocalFileSource_ = value;
-  emit selectedLocalFileSourceChanged();
-  emit propertyChange(QStringLiteral("selectedLocalFileSource"));
+  setObservableField(this, selectedLocalFileSource_, value, &ModelLocator::selectedLocalFileSourceChanged,
+                     "selectedLocalFileSource");
 }

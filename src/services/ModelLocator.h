@@ -75,6 +75,9 @@ class ModelLocator : public QObject {
   QString selectedLocalFileSource() const { return selectedLocalFileSource_; }
   void setSelectedLocalFileSource(const QString& value);
 
+  // True while any observer listens to a signal of this record.
+  bool hasObservers() const;
+
  signals:
   // Announced after any field changed, with the field's name.
   void propertyChange(const QString& property);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <QSignalSpy>
+#include "services/QtPrinters.h"
 
 #include "services/DigitalItemVO.h"
 
@@ -92,6 +94,15 @@ TEST(DigitalItemVO, EachRecordAnnouncesItsOwnChanges) {
   a->setIsComplete(true);
   a->setPurchaseOptions(QVariantList{QVariantMap{{"type", "rent"}}});
   EXPECT_EQ(anyA.count(), 5);
+}
+
+TEST(DigitalItemVO, ObserversCanBeTestedFor) {
+  const DigitalItemPtr item = DigitalItemVO::create();
+  EXPECT_FALSE(item->hasObservers());
+  const auto connection = QObject::connect(item.get(), &DigitalItemVO::titleChanged, [] {});
+  EXPECT_TRUE(item->hasObservers());
+  QObject::disconnect(connection);
+  EXPECT_FALSE(item->hasObservers());
 }
 
 TEST(DigitalItemVO, SharedRecordCarriesFieldsToTheNextHolder) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <QSignalSpy>
+#include "services/QtPrinters.h"
 
 #include <stdexcept>
 
@@ -85,6 +87,19 @@ TEST(ModelLocator, EveryFieldAnnouncesItsChangesOnce) {
     ASSERT_EQ(any.count(), 1);
     EXPECT_EQ(any.at(0).at(0).toString(), QString::fromUtf8(name));
   }
+}
+
+TEST(ModelLocator, ObserversRegisterAndLeave) {
+  ModelLocator* m = ModelLocator::getInstance();
+  EXPECT_FALSE(m->hasObservers());
+  int seen = 0;
+  const auto connection = QObject::connect(m, &ModelLocator::propertyChange, [&seen] { ++seen; });
+  EXPECT_TRUE(m->hasObservers());
+  m->setDeviceId("DEV-2");
+  QObject::disconnect(connection);
+  EXPECT_FALSE(m->hasObservers());
+  m->setDeviceId("DEV-3");
+  EXPECT_EQ(seen, 1);
 }
 
 TEST(ModelLocator, SignOutClearsUserAndSessionButKeepsTheDeviceId) {

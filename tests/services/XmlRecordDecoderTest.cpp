@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "services/QtPrinters.h"
+
 #include "services/ConfigError.h"
 #include "services/XmlRecordDecoder.h"
 

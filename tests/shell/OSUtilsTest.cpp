@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "services/QtPrinters.h"
+
 #include "shell/OSUtils.h"
 #include "shell/SupportedPlatform.h"
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+
 #include <QImage>
 #include <QSignalSpy>
 #include <QSvgWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include "services/QtPrinters.h"
 
 #include <cmath>
 #include <limits>
