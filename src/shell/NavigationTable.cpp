@@ -180,9 +180,10 @@ int NavigationTable::tabletHighlightIndex(int index) {
   }
 }
 
-QStringList NavigationTable::allScreenClasses() {
+namespace {
+const QStringList& allViewIds() {
   using V = ViewsUtils;
-  const QStringList ids = {V::VIEW_HOME,
+  static const QStringList ids = {V::VIEW_HOME,
                            V::VIEW_MOVIES_WEBSITE_LIST,
                            V::VIEW_MOVIE_DETAILS,
                            V::VIEW_TV_SHOW_WEBSITE_LIST,
@@ -203,13 +204,27 @@ QStringList NavigationTable::allScreenClasses() {
                            V::VIEW_SEARCH_CONTENT,
                            V::VIEW_PROMOTION_WEB_VIEW,
                            V::VIEW_PLAYER};
+  return ids;
+}
+}  // namespace
+
+bool NavigationTable::isSectionScreenClass(const QString& screenClass) {
+  Inputs in;
+  for (const QString& id : allViewIds()) {
+    const Route r = routeForView(id, in);
+    if (r.replaceStack && r.screenClass == screenClass) return true;
+  }
+  return false;
+}
+
+QStringList NavigationTable::allScreenClasses() {
   QStringList classes;
   for (bool phone : {true, false}) {
     for (bool webCheckout : {true, false}) {
       Inputs in;
       in.isMobile = phone;
       in.checkoutWebviewEnabled = webCheckout;
-      for (const QString& id : ids) {
+      for (const QString& id : allViewIds()) {
         const QString c = routeForView(id, in).screenClass;
         if (!classes.contains(c)) classes.append(c);
       }

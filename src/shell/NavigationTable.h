@@ -73,4 +73,7 @@ class NavigationTable {
   // Every screen class the tables can choose (phone and tablet, both checkout
   // forms), each once.
   static QStringList allScreenClasses();
+  // A class that some view id opens by replacing the whole stack (home, the
+  // lists, search, sign-in, the user's page, the order-complete page).
+  static bool isSectionScreenClass(const QString& screenClass);
 };
