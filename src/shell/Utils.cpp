@@ -6,10 +6,11 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QSvgWidget>
-#include <QTimer>
 #include <cmath>
 
 #include "StaticDataTarget.h"
+#include "framework/ApplicationRoot.h"
+#include "framework/Scheduler.h"
 #include "services/ConfigData.h"
 #include "services/ConfigError.h"
 #include "services/XmlRecordDecoder.h"
@@ -41,12 +42,23 @@ void Utils::setApplicationRoot(QWidget* root) {
   root_ = root;
 }
 
+namespace {
+
+const QWidget* applicationRoot(const QWidget* registered) {
+  if (registered) return registered;
+  return ApplicationRoot::instance();
+}
+
+}  // namespace
+
 int Utils::appWidth() {
-  return root_ ? root_->width() : 0;
+  const QWidget* root = applicationRoot(root_);
+  return root ? root->width() : 0;
 }
 
 int Utils::appHeight() {
-  return root_ ? root_->height() : 0;
+  const QWidget* root = applicationRoot(root_);
+  return root ? root->height() : 0;
 }
 
 QWidget* Utils::toDisplayObject(const QString& assetPath, QWidget* parent) {
@@ -109,7 +121,7 @@ bool Utils::stringEndWith(const QString& text, const QString& ending) {
 }
 
 void Utils::delayedCall(int delayMs, std::function<void()> function) {
-  QTimer::singleShot(delayMs, std::move(function));
+  Scheduler::instance().after(delayMs, std::move(function));
 }
 
 QString Utils::stripUnusedPurchasedTag(const QString& vendorId) {
@@ -121,7 +133,7 @@ QString Utils::stripUnusedPurchasedTag(const QString& vendorId) {
 }
 
 bool Utils::isValidSession(const QString& sessionId, const QDateTime& date) {
-  return isValidSession(sessionId, date, QDateTime::currentDateTimeUtc());
+  return isValidSession(sessionId, date, QDateTime::fromMSecsSinceEpoch(Scheduler::currentTime(), Qt::UTC));
 }
 
 bool Utils::isValidSession(const QString& sessionId, const QDateTime& date, const QDateTime& now) {
