@@ -8,11 +8,13 @@
 #include <QSvgWidget>
 #include <cmath>
 
+#include "OSUtils.h"
 #include "StaticDataTarget.h"
 #include "framework/ApplicationRoot.h"
 #include "framework/Scheduler.h"
 #include "services/ConfigData.h"
 #include "services/ConfigError.h"
+#include "services/StudioDefUtils.h"
 #include "services/XmlRecordDecoder.h"
 
 namespace {
@@ -130,6 +132,18 @@ QString Utils::stripUnusedPurchasedTag(const QString& vendorId) {
   for (const char* tag : {"_OWN_SD", "_OWN_HD", "_RENT_SD", "_RENT_HD"})
     stripped.remove(QLatin1String(tag), Qt::CaseSensitive);
   return stripped;
+}
+
+QVariantMap Utils::detectDefinitionRequirementFromOS(const QString& vendorId) {
+  return detectDefinitionRequirementFromOS(vendorId, OSUtils::getCurrentOS());
+}
+
+QVariantMap Utils::detectDefinitionRequirementFromOS(const QString& vendorId, const QString& os) {
+  if (os == OSUtils::UNSUPPORTED_OS || os == OSUtils::BELOW_MINIMUM_MAC_OS_REQUIREMENT)
+    return {{QStringLiteral("error"), os}};
+  return {
+      {QStringLiteral("acceptableDefinition"), StudioDefUtils::getRightDefinitionForVendorID(vendorId, os)},
+      {QStringLiteral("currentOS"), os}};
 }
 
 bool Utils::isValidSession(const QString& sessionId, const QDateTime& date) {

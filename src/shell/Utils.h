@@ -62,6 +62,14 @@ class Utils {
   // removed (letter case counts); no value stays no value.
   static QString stripUnusedPurchasedTag(const QString& vendorId);
 
+  // The definition rule by operating system: {error: "Unsupported OS"} or
+  // {error: "Mac OS 10.5.7"} where titles cannot play, else
+  // {acceptableDefinition: the studio rule's definition, currentOS: the OS
+  // name}. The second form takes the OS name (OSUtils' names) instead of
+  // asking this machine.
+  static QVariantMap detectDefinitionRequirementFromOS(const QString& vendorId);
+  static QVariantMap detectDefinitionRequirementFromOS(const QString& vendorId, const QString& os);
+
   // True when the session is usable: an id and a date are given and no more
   // than ConfigData::userSessionIdTimeOut minutes have passed since `date`
   // (now: the Scheduler's clock, or the time given).

@@ -132,6 +132,23 @@ TEST(Utils, SessionValidity) {
   ConfigData::resetToDefaults();
 }
 
+TEST(Utils, DefinitionRequirementByOperatingSystem) {
+  const QVariantMap android = Utils::detectDefinitionRequirementFromOS("SONY-1", "Unsupported OS");
+  EXPECT_EQ(android, (QVariantMap{{"error", "Unsupported OS"}}));
+  const QVariantMap oldMac = Utils::detectDefinitionRequirementFromOS("SONY-1", "Mac OS 10.5.7");
+  EXPECT_EQ(oldMac, (QVariantMap{{"error", "Mac OS 10.5.7"}}));
+  const QVariantMap windows = Utils::detectDefinitionRequirementFromOS("SONY-123_OWN_HD", "Windows 7");
+  EXPECT_EQ(windows.value("currentOS"), QVariant("Windows 7"));
+  EXPECT_EQ(windows.value("acceptableDefinition"), QVariant("hd720"));
+  EXPECT_FALSE(windows.contains("error"));
+  const QVariantMap mac = Utils::detectDefinitionRequirementFromOS("SONY-1", "Mac OS");
+  EXPECT_EQ(mac.value("acceptableDefinition"), QVariant("sd480"));
+  // This machine (a desktop other than Windows or a Mac counts as unsupported).
+#ifdef Q_OS_LINUX
+  EXPECT_EQ(Utils::detectDefinitionRequirementFromOS("UNI-9").value("error"), QVariant("Unsupported OS"));
+#endif
+}
+
 TEST(Utils, ApplicationSizeFollowsTheRegisteredRoot) {
   EXPECT_EQ(Utils::appWidth(), 0);
   {
