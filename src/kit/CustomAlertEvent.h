@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QMetaType>
 #include <QVariant>
 
 // The result of a modal alert: the event an alert view dispatches on itself
@@ -14,6 +15,7 @@ class CustomAlertEvent {
   static inline const QString HAS_BEEN_REMOVED_FROM_STAGE =
       QStringLiteral("hasBeenRemovedFromStageCustomAlertEvent");
 
+  CustomAlertEvent() = default;
   explicit CustomAlertEvent(QString type, QVariant value = {})
       : type_(std::move(type)), value_(std::move(value)) {}
 
@@ -27,3 +29,5 @@ class CustomAlertEvent {
   QString type_;
   QVariant value_;
 };
+
+Q_DECLARE_METATYPE(CustomAlertEvent)

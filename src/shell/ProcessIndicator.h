@@ -41,4 +41,7 @@ class ProcessIndicator {
   // The overlay while one is on the application, else nullptr.
   static ProcessIndicatorView* view();
   static bool isShowing() { return view() != nullptr; }
+  // The message as the console and the log target see it: values of
+  // passwords, tokens, session ids and the like are replaced by "***".
+  static QString redacted(const QString& message);
 };
