@@ -55,7 +55,9 @@ void CustomAlert_View::applyMessage() {
 }
 
 void CustomAlert_View::applyTitle() {
-  if (m_titleLb) m_titleLb->setText(m_title);
+  if (!m_titleLb) return;
+  m_titleLb->setText(m_title);
+  m_titleLb->setVisible(!m_title.isEmpty());  // an empty title takes no room
 }
 
 void CustomAlert_View::partAdded(const QString& name, QObject* instance) {
