@@ -315,8 +315,12 @@ TEST_F(CustomAlertTest, FocusGoesBackAfterClose) {
   QApplication::setActiveWindow(root.get());
   CustomAlert::show("m", "t");
   button(0)->setFocus();
+  EXPECT_TRUE(root->layers()->isBlocked(field));  // nothing beneath the alert is reachable
+  field->setFocus();
+  QTest::keyClick(button(0), Qt::Key_Tab);
   EXPECT_FALSE(field->hasFocus());
   button(0)->click();
+  EXPECT_FALSE(root->layers()->isBlocked(field));
   EXPECT_EQ(QApplication::focusWidget(), root.get());
 
   CustomAlert::setReturnViewFocus(field);
