@@ -277,8 +277,10 @@ bool StyleSheet::matchCompound(const QStringList& chain, const QStringList& name
   return true;
 }
 
-bool StyleSheet::matches(const QObject* object, const Selector& s, int* typeRank) const {
-  if (!matchCompound(typeChain(object), styleNamesOf(object), s.subject, typeRank)) return false;
+bool StyleSheet::matches(const QObject* object, const QStringList& chain, const QStringList& names,
+                         const Selector& s, int* typeRank) const {
+  if (!matchCompound(chain, names, s.subject, typeRank)) return false;
+  if (s.ancestors.isEmpty()) return true;
   // Ancestors, innermost selector first, each matched by a further-out parent;
   // the root style names stand as an outermost ancestor.
   int ai = s.ancestors.size() - 1;
@@ -298,10 +300,12 @@ const StyleSheet::Declaration* StyleSheet::bestRule(const QObject* object, const
   if (it == m_byKey.cend() || !object) return nullptr;
   const Declaration* best = nullptr;
   std::tuple<int, int, int, int> bestSpec;
+  const QStringList chain = typeChain(object);
+  const QStringList names = styleNamesOf(object);
   for (const Declaration& d : it.value()) {
     const Selector& s = m_selectors[d.selector];
     int typeRank = 0;
-    if (!matches(object, s, &typeRank)) continue;
+    if (!matches(object, chain, names, s, &typeRank)) continue;
     int names = s.subject.names.size();
     for (const Compound& a : s.ancestors) names += a.names.size() + (a.type.isEmpty() ? 0 : 1);
     const auto spec = std::make_tuple(names, int(s.ancestors.size()), typeRank, d.order);

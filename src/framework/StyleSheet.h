@@ -90,7 +90,8 @@ class StyleSheet : public QObject {
     int order;
   };
   bool parseSelector(const QString& text, Selector* out) const;
-  bool matches(const QObject* object, const Selector& s, int* typeRank) const;
+  bool matches(const QObject* object, const QStringList& chain, const QStringList& names, const Selector& s,
+               int* typeRank) const;
   bool matchCompound(const QStringList& chain, const QStringList& names, const Compound& c,
                      int* typeRank) const;
   const Declaration* bestRule(const QObject* object, const QString& key) const;
