@@ -13,6 +13,8 @@
 #include "framework/FakeScheduler.h"
 #include "framework/LayerHost.h"
 #include "framework/VectorIcon.h"
+#include "kit/CustomAlert.h"
+#include "kit/CustomAlert_View.h"
 #include "kit/ExtendedStyleableStageText.h"
 #include "kit/StageTextPool.h"
 #include "kit/TextInput.h"
@@ -229,6 +231,52 @@ TEST_F(StageTextSkinTest, AFieldOverAnAlertNeverShowsThroughWhileTheScreenDisabl
   for (const QPoint& p : {inField, viewPort.topLeft() + QPoint(2, 2), viewPort.bottomRight() - QPoint(2, 2)}) {
     EXPECT_EQ(shot.pixelColor(p).rgb() & 0xFFFFFF, 0x2040C0u) << p.x() << "," << p.y();
   }
+}
+
+TEST_F(StageTextSkinTest, UnderTheModalAlertTheFieldIsFrozenAndComesBackWhenItCloses) {
+  // A form's input in the middle of the window, where the alert's box lies.
+  input->setGeometry(90, 138, 300, 44);
+  input->setText(QStringLiteral("viewer@example.org"));
+  settle();
+  // What a screen with a form does: disable its inputs while its alert shows
+  // and enable them again in the alert's close function.
+  input->setEnabled(false);
+  bool closed = false;
+  CustomAlert::show(QStringLiteral("Please enter a valid e-mail address."), CustomAlert::TITLE_WARNING, {},
+                    [&](const CustomAlertEvent&) {
+                      closed = true;
+                      input->setEnabled(true);
+                    });
+  settle();
+  CustomAlert_View* alert = CustomAlert::view();
+  ASSERT_NE(alert, nullptr);
+  const QRect viewPort = fieldOf(input)->viewPort();
+  EXPECT_EQ(fieldOf(input)->stage(), nullptr);
+  EXPECT_FALSE(fieldOf(input)->visible());
+
+  const QImage shot = root->grab().toImage();
+  save(shot, QStringLiteral("textinput-under-custom-alert.png"));
+  // The alert's opaque box.
+  auto* box = alert->findChild<QWidget*>(QStringLiteral("contentWrapper"));
+  ASSERT_NE(box, nullptr);
+  const QImage alone = box->grab().toImage();
+  const QRect boxRect(box->mapTo(root.get(), QPoint(0, 0)), box->size());
+  int compared = 0;
+  for (int x = viewPort.left(); x <= viewPort.right(); x += 7) {
+    for (int y = viewPort.top(); y <= viewPort.bottom(); y += 5) {
+      if (!boxRect.adjusted(6, 6, -6, -6).contains(x, y)) continue;
+      const QPoint inBox = QPoint(x, y) - boxRect.topLeft();
+      ++compared;
+      EXPECT_EQ(shot.pixel(x, y), alone.pixel(inBox)) << "the field shows through at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(compared, 20) << "the alert's opaque box covers the field";
+
+  CustomAlert::cancel();
+  settle();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(fieldOf(input)->stage(), root.get());
+  EXPECT_TRUE(fieldOf(input)->visible());
 }
 
 TEST_F(StageTextSkinTest, ScreenshotsFocusedFrozenAndWithPrompt) {
