@@ -20,18 +20,12 @@
 #include "kit/TextInput.h"
 #include "platform/NativeTextField.h"
 #include "skins/Skin_MobileStageTextInput.h"
+#include "kit/StageTextFixture.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-void settle() {
-  for (int i = 0; i < 3; ++i) {
-    CallLater::flushAll();
-    QCoreApplication::processEvents();
-  }
-  CallLater::flushAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void settle() { settleStage(); }
 
 // A form on an application root: one text input at (20, 40), 300 x 44,
 // wearing the style sheet's skin.
