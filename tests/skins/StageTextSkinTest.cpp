@@ -81,6 +81,48 @@ TEST_F(StageTextSkinTest, TheStyleSheetGivesTheMobileSkinWithItsTextDisplay) {
   EXPECT_EQ(display->stageText()->fontSize(), 16) << "the host's font size reaches the field";
 }
 
+TEST_F(StageTextSkinTest, TheInputForwardsItsSettingsAndRelaysTheDisplaysEvents) {
+  auto* form = new TextInput;  // set up before it has a skin, as screens do
+  form->setMaxChars(6);
+  form->setRestrict(QStringLiteral("0-9"));
+  form->setSoftKeyboardType(QStringLiteral("number"));
+  form->setReturnKeyLabel(QStringLiteral("done"));
+  form->setDisplayAsPassword(true);
+  form->setText(QStringLiteral("12"));
+  form->setParent(root.get());
+  form->setGeometry(20, 120, 300, 44);
+  form->show();
+  settle();
+  NativeTextField* field = fieldOf(form);
+  EXPECT_EQ(field->maxChars(), 6);
+  EXPECT_EQ(field->restrict(), QStringLiteral("0-9"));
+  EXPECT_EQ(field->softKeyboardType(), QStringLiteral("number"));
+  EXPECT_EQ(field->returnKeyLabel(), QStringLiteral("done"));
+  EXPECT_TRUE(field->displayAsPassword());
+  EXPECT_EQ(field->text(), QStringLiteral("12"));
+
+  int changes = 0;
+  int enters = 0;
+  QObject::connect(form, &TextInput::change, [&] { ++changes; });
+  QObject::connect(form, &TextInput::enter, [&] { ++enters; });
+  form->setFocus();
+  ASSERT_TRUE(field->hasFocus());
+  field->selectRange(2, 2);
+  QTest::keyClicks(field->editor(), QStringLiteral("3a45678"));
+  EXPECT_EQ(form->text(), QStringLiteral("123456"));
+  EXPECT_EQ(changes, 4);
+  QTest::keyClick(field->editor(), Qt::Key_Return);
+  EXPECT_EQ(enters, 1);
+
+  form->setText(QString());
+  form->setPrompt(QStringLiteral("PIN"));
+  settle();
+  EXPECT_EQ(form->skin()->currentState(), QStringLiteral("normalWithPrompt"));
+  QTest::keyClicks(field->editor(), QStringLiteral("9"));
+  settle();
+  EXPECT_EQ(form->skin()->currentState(), QStringLiteral("normal")) << "typing hides the prompt";
+}
+
 TEST_F(StageTextSkinTest, LaysTheFieldInsideThePaddingsCentredOnItsPreferredHeight) {
   ExtendedStyleableStageText* display = input->textDisplay();
   const double preferred = display->preferredHeight();
