@@ -282,6 +282,7 @@ TEST_F(StageTextInputTest, TheFrameworksFocusReachesTheFieldAndLeavingForgetsIt)
   QApplication::setActiveWindow(&other);
   EXPECT_FALSE(field()->hasFocus());
   EXPECT_EQ(ExtendedStyleableStageText::focusedStageText(), nullptr);
+  EXPECT_NE(root->focusWidget(), field()->editor()) << "the window no longer remembers the field";
   QApplication::setActiveWindow(root.get());
   EXPECT_FALSE(field()->hasFocus());
 }
