@@ -118,6 +118,13 @@ TEST_F(StageTextSkinTest, TheInputForwardsItsSettingsAndRelaysTheDisplaysEvents)
   form->setPrompt(QStringLiteral("PIN"));
   settle();
   EXPECT_EQ(form->skin()->currentState(), QStringLiteral("normalWithPrompt"));
+  // The prompt passes a focus it receives to the field one frame later.
+  QLabel* prompt = skinOf(form)->promptDisplay();
+  ASSERT_NE(prompt, nullptr);
+  prompt->setFocus();
+  EXPECT_FALSE(field->hasFocus());
+  settle();
+  EXPECT_TRUE(field->hasFocus());
   QTest::keyClicks(field->editor(), QStringLiteral("9"));
   settle();
   EXPECT_EQ(form->skin()->currentState(), QStringLiteral("normal")) << "typing hides the prompt";
