@@ -164,6 +164,19 @@ TEST_F(ModalGuard, ANonModalLayerBlocksNothingAndModalityCanChange) {
   EXPECT_TRUE(root.layers()->isBlocked(beneath));
 }
 
+TEST_F(ModalGuard, ACoveringNonModalLayerCanLetClicksThrough) {
+  auto* overlay = new QWidget;
+  root.layers()->addLayer(overlay, LayerHost::BusyOverlayDepth, LayerHost::FullSize | LayerHost::ClickThrough);
+  ASSERT_EQ(overlay->geometry(), root.rect());
+  const QPoint onButton = beneath->geometry().center();
+  QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {}, onButton);
+  EXPECT_EQ(beneathClicks, 1);
+  // Without click-through the covering layer takes the click itself.
+  root.layers()->setClickThrough(overlay, false);
+  QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {}, onButton);
+  EXPECT_EQ(beneathClicks, 1);
+}
+
 TEST(BackKeyAdapter, BackAndEscapeAreTheBackKeyCountedOncePerPress) {
   QWidget window;
   auto* inner = new QWidget(&window);
