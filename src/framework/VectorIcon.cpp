@@ -72,8 +72,20 @@ QSize VectorIcon::sizeHint() const {
   return n.isValid() ? n : QSize(0, 0);
 }
 
+void VectorIcon::setRotation(double degrees) {
+  if (degrees == m_rotation) return;
+  m_rotation = degrees;
+  update();
+}
+
 void VectorIcon::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
+  if (m_rotation != 0) {
+    const QPointF c = QRectF(rect()).center();
+    p.translate(c);
+    p.rotate(m_rotation);
+    p.translate(-c);
+  }
   paint(&p, m_source, QRectF(rect()));
 }

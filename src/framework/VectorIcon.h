@@ -14,6 +14,7 @@ class QPainter;
 //   QPixmap p = VectorIcon::render(":/icons/play.svg", QSize(40, 40));
 class VectorIcon : public Component {
   Q_OBJECT
+  Q_PROPERTY(double rotation READ rotation WRITE setRotation)
  public:
   explicit VectorIcon(QWidget* parent = nullptr);
   explicit VectorIcon(const QString& source, QWidget* parent = nullptr);
@@ -34,9 +35,14 @@ class VectorIcon : public Component {
 
   QSize sizeHint() const override;
 
+  // Degrees clockwise about the widget's centre (0 by default).
+  double rotation() const { return m_rotation; }
+  void setRotation(double degrees);
+
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
   QString m_source;
+  double m_rotation = 0;
 };
