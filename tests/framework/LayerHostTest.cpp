@@ -177,6 +177,17 @@ TEST_F(ModalGuard, ACoveringNonModalLayerCanLetClicksThrough) {
   EXPECT_EQ(beneathClicks, 1);
 }
 
+TEST_F(ModalGuard, AModalLayerWithoutFocusableChildrenStillTakesTheFocus) {
+  field->setFocus();
+  auto* busy = new QWidget;
+  root.layers()->addLayer(busy, LayerHost::BusyOverlayDepth, LayerHost::FullSize | LayerHost::Modal);
+  EXPECT_FALSE(root.layers()->isBlocked(QApplication::focusWidget()));
+  field->setFocus();
+  EXPECT_NE(QApplication::focusWidget(), field);
+  QTest::keyClick(field, Qt::Key_A);  // sent beneath: swallowed
+  EXPECT_TRUE(field->text().isEmpty());
+}
+
 TEST(BackKeyAdapter, BackAndEscapeAreTheBackKeyCountedOncePerPress) {
   QWidget window;
   auto* inner = new QWidget(&window);
