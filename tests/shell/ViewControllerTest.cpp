@@ -7,7 +7,10 @@
 
 #include "kit/ImageCache.h"
 #include "services/ConfigData.h"
+#include "services/DataService.h"
 #include "services/LinkListUtils.h"
+#include "services/XmlRecordDecoder.h"
+#include "shell/ScreenRegistry.h"
 #include "shell/NavigationFixture.h"
 #include "shell/PlaceholderScreen.h"
 #include "shell/ProcessIndicator.h"
@@ -294,3 +297,26 @@ TEST_F(ViewControllerRoads, NavigatorBackgroundFollowsThePlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, ViewControllerForms, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Phone" : "Tablet"; });
+
+namespace {
+// A screen of its own, as a later issue registers one.
+class OwnHelpScreen : public Core_View {};
+}  // namespace
+
+TEST_F(ViewControllerRoads, RegisteredScreenReplacesThePlaceholder) {
+  EXPECT_TRUE(ScreenRegistry::isPlaceholder("Core_WebView"));
+  EXPECT_EQ(ScreenRegistry::registeredClasses().size(), 26);
+  ScreenRegistry::registerScreen("Core_WebView", [] { return static_cast<View*>(new OwnHelpScreen); });
+  EXPECT_FALSE(ScreenRegistry::isPlaceholder("Core_WebView"));
+  // The service sections document gives the titles (the start-up hands it over once the service filter is built).
+  DataService::loadServiceConfig(
+      XmlRecordDecoder::decode(*XmlRecordDecoder::readDocument(RyvMediaPlayer_Tablet::SERVICE_CONFIG_DOCUMENT)));
+  startApplication(true);
+  ViewController::goToViewBasedOnSelectedItem(ViewsUtils::INDEX_HELP);
+  settle();
+  EXPECT_NE(dynamic_cast<OwnHelpScreen*>(active()), nullptr);
+  EXPECT_EQ(activeClass(), "Core_WebView");
+  EXPECT_EQ(ViewController::viewIdOf(active()), "helpView");
+  EXPECT_EQ(active()->data()->value("viewTitle").toString(), "Help");  // the service sections text
+  EXPECT_EQ(active()->data()->value("webUrl").toString(), LinkListUtils::helpLink);
+}
