@@ -21,12 +21,16 @@
 #include "platform/NativeExtensionError.h"
 #include "services/ConfigData.h"
 #include "services/LinkListUtils.h"
+#include "services/NetworkEvent.h"
+#include "services/NetworkUtils.h"
 #include "services/RatingUtils.h"
+#include "shell/AIRAppUtils.h"
 #include "shell/IApplicationMenu.h"
 #include "shell/MobileUtils.h"
 #include "shell/MobileViewNavigator.h"
 #include "shell/OSUtils.h"
 #include "shell/PlaceholderMenu.h"
+#include "shell/ProcessIndicator.h"
 #include "shell/Utils.h"
 #include "shell/ViewController.h"
 
@@ -54,17 +58,19 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.loadServiceConfig = [](const QByteArray&) {};
   s.loadCastDeviceConfig = [](const QByteArray& xml) { CastDeviceUtils::loadCastDeviceConfig(xml); };
   s.setInvokeArguments = [](const QStringList&) {};
-  s.retrieveLoggedInUserDetails = [] {};
+  s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };
   s.setupDatabaseConnection = [] {};
-  s.isValidLoggedInUser = [] { return false; };
+  s.isValidLoggedInUser = [] { return AIRAppUtils::isValidLoggedInUser(); };
   s.userDefaultSaveFolder = [] { return QString(); };
   s.numberOfActiveDownload = [] { return ConfigData::numberOfActiveDownload; };
   s.platformOS = [] { return OSUtils::getPlatformOS(); };
   s.setDeviceInfo = [](const QString& info) { ConfigData::setDeviceInfo(info); };
   s.initNetworkChangeDetection = [](std::function<void()> onStatus) -> std::function<void()> {
-    return [] {};
+    const QMetaObject::Connection connection =
+        NetworkUtils::initNetworkChangeDetection([onStatus](const NetworkEvent&) { onStatus(); });
+    return [connection] { QObject::disconnect(connection); };
   };
-  s.isOnline = [] { return false; };
+  s.isOnline = [] { return NetworkUtils::isOnline(); };
   s.makeSplash = []() -> QWidget* { return nullptr; };
   s.addPopup = [](QWidget* popup, int depth) {
     if (popup && instance()) instance()->layers()->addLayer(popup, depth, LayerHost::FullSize);
@@ -72,7 +78,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.removePopup = [](QWidget* popup) {
     if (popup && instance() && instance()->layers()->removeLayer(popup)) popup->deleteLater();
   };
-  s.clearDataServiceCookie = [] {};
+  s.clearDataServiceCookie = [] { AIRAppUtils::clearDataServiceCookie(); };
   s.getGenreList = [](std::function<void()> onGenres) { onGenres(); };
   s.makeMenu = [](bool phone, bool smallScreen) -> IApplicationMenu* {
     auto* menu = new PlaceholderMenu;
@@ -84,7 +90,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.hasPendingDeepLink = [] { return false; };
   s.invokeDeepLink = [] {};
   s.checkForActivePromotion = [] {};
-  s.reportError = [](const QString& message) { qWarning().noquote() << message; };
+  s.reportError = [](const QString& message) { ProcessIndicator::error(message); };
   return s;
 }
 

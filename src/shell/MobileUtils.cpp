@@ -12,6 +12,7 @@
 #include "downloads/AIR_DownloadController.h"
 #include "framework/DeviceProfile.h"
 #include "platform/NativeExtensionError.h"
+#include "shell/AIRAppUtils.h"
 #include "shell/CustomViewNavigatorApplication.h"
 #include "shell/IApplicationMenu.h"
 #include "shell/Utils.h"
@@ -231,7 +232,7 @@ MobileUtils::SignOutSteps MobileUtils::defaultSignOutSteps() {
   SignOutSteps steps;
   steps.isCastDeviceConnected = [] { return CastDeviceUtils::isConnected(); };
   steps.disconnectCurrentCastDevice = [] { CastDeviceUtils::disconnectCurrentCastDevice(); };
-  steps.clearUserLoginData = [] {};
+  steps.clearUserLoginData = [] { AIRAppUtils::clearUserLoginData(); };
   steps.refreshApplicationMenu = [] { MobileUtils::refreshApplicationMenu(); };
   steps.destroyAllDownloads = [] { AIR_DownloadController::destroyAllDownloadInDownloadManager(); };
   return steps;
