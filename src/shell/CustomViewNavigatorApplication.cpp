@@ -20,10 +20,12 @@
 #include "framework/ViewNavigator.h"
 #include "platform/NativeExtensionError.h"
 #include "services/ConfigData.h"
+#include "services/DataService.h"
 #include "services/LinkListUtils.h"
 #include "services/NetworkEvent.h"
 #include "services/NetworkUtils.h"
 #include "services/RatingUtils.h"
+#include "services/XmlRecordDecoder.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/IApplicationMenu.h"
 #include "shell/MobileUtils.h"
@@ -54,7 +56,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.setConfigData = [](const std::optional<QByteArray>& xml) { ConfigData::setConfigData(xml); };
   s.initializeRatings = [](const QByteArray& xml) { RatingUtils::initializeRatings(xml); };
   s.setLinkListData = [](const QByteArray& xml) { LinkListUtils::setLinkListData(xml); };
-  s.loadServiceConfig = [](const QByteArray&) {};
+  s.loadServiceConfig = [](const QByteArray& xml) { DataService::loadServiceConfig(XmlRecordDecoder::decode(xml)); };
   s.loadCastDeviceConfig = [](const QByteArray& xml) { CastDeviceUtils::loadCastDeviceConfig(xml); };
   s.setInvokeArguments = [](const QStringList&) {};
   s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };
