@@ -56,7 +56,9 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.setConfigData = [](const std::optional<QByteArray>& xml) { ConfigData::setConfigData(xml); };
   s.initializeRatings = [](const QByteArray& xml) { RatingUtils::initializeRatings(xml); };
   s.setLinkListData = [](const QByteArray& xml) { LinkListUtils::setLinkListData(xml); };
-  s.loadServiceConfig = [](const QByteArray& xml) { DataService::loadServiceConfig(XmlRecordDecoder::decode(xml)); };
+  s.loadServiceConfig = [](const QByteArray& xml) {
+    DataService::loadServiceConfig(XmlRecordDecoder::decode(xml));
+  };
   s.loadCastDeviceConfig = [](const QByteArray& xml) { CastDeviceUtils::loadCastDeviceConfig(xml); };
   s.setInvokeArguments = [](const QStringList&) {};
   s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };

@@ -116,7 +116,8 @@ class MobileUtils {
 
   // Gives each local title the productId of the first cloud title with the
   // same vendorId.
-  static void setCloudDataToLocalData(const QList<DigitalItemPtr>& cloudData, const QList<DigitalItemPtr>& localData);
+  static void setCloudDataToLocalData(const QList<DigitalItemPtr>& cloudData,
+                                      const QList<DigitalItemPtr>& localData);
 
   // The first IPv4 address with a port ("192.168.0.2:8001") in the text, or null.
   static QString getIpAddressAndPortFromString(const QString& text);
