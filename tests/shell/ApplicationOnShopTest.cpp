@@ -1,11 +1,11 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSysInfo>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
 
 #include "LocalShop.h"
+#include "services/BackendShopFixture.h"
 #include "framework/DeviceProfile.h"
 #include "framework/FakeScheduler.h"
 #include "services/ConfigData.h"
@@ -15,18 +15,6 @@
 #include "shell/RyvMediaPlayer_Tablet.h"
 
 namespace {
-// Runs the event loop until the condition holds; the guard only bounds a
-// broken test.
-bool waitUntil(const std::function<bool()>& condition, int guardMs = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > guardMs) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
-
 // The application with its own steps, against the local shop on loopback.
 class ApplicationOnShop : public ::testing::Test {
  protected:
