@@ -34,6 +34,7 @@
 #include "shell/PlaceholderMenu.h"
 #include "shell/ProcessIndicator.h"
 #include "shell/Utils.h"
+#include "shell/ViewsUtils.h"
 
 namespace {
 CustomViewNavigatorApplication* g_application = nullptr;
@@ -253,8 +254,9 @@ void CustomViewNavigatorApplication::setupMainApplicationChildren() {
   addApplicationViewNavigator();
   layoutChildren();
   const bool online = m_steps.isOnline();
-  int index = 0;  // home
-  if (!online && m_steps.isValidLoggedInUser()) index = m_steps.localMovieCount() > 0 ? 2 : 3;
+  int index = ViewsUtils::INDEX_HOME;
+  if (!online && m_steps.isValidLoggedInUser())
+    index = m_steps.localMovieCount() > 0 ? ViewsUtils::INDEX_MY_MOVIE : ViewsUtils::INDEX_MY_TV_SHOW;
   m_steps.goToViewBasedOnSelectedItem(index);
   MobileUtils::setApplicationHasSetupComplete(true);
   CallLater::run(
