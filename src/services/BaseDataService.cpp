@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 
+#include <utility>
+
 #include "framework/Scheduler.h"
 #include "services/ConfigData.h"
 #include "services/ModelLocator.h"
@@ -40,13 +42,14 @@ void BaseDataService::setSSLAuthenticationDetails(const QString& user, const QSt
 }
 
 bool BaseDataService::cancelAll() {
+  // Taken off first: cancelling may release an instance, which touches the list.
+  const QList<QPointer<QNetworkReply>> started = std::exchange(started_, {});
   bool any = false;
-  for (const QPointer<QNetworkReply>& reply : std::as_const(started_)) {
+  for (const QPointer<QNetworkReply>& reply : started) {
     if (!reply) continue;
     any = true;
     Engine::cancel(reply);
   }
-  started_.clear();
   return any;
 }
 
@@ -93,9 +96,10 @@ void BaseDataService::finished() {
 
 void BaseDataService::cancel(bool) {
   if (!current_) return;
-  started_.removeAll(current_);
-  Engine::cancel(current_);
+  QNetworkReply* reply = current_;
   current_ = nullptr;
+  started_.removeAll(reply);
+  Engine::cancel(reply);
 }
 
 void BaseDataService::handleError(const ServiceError& value, bool, const ErrorCallback& errorCallback) {

@@ -1,6 +1,6 @@
 #include "ServiceError.h"
 
-#include <cmath>
+#include "services/AIRErrorUtils.h"
 
 ServiceError ServiceError::record(const QJsonObject& record) {
   ServiceError e;
@@ -27,16 +27,5 @@ ServiceError ServiceError::transport(QNetworkReply::NetworkError code, const QSt
 bool ServiceError::hasErrorId(const QString& id) const { return !transport_ && errorEquals(error(), id); }
 
 bool ServiceError::errorEquals(const QJsonValue& error, const QString& id) {
-  bool ok = false;
-  const double wanted = id.trimmed().toDouble(&ok);
-  if (error.isDouble()) return ok && std::isfinite(error.toDouble()) && error.toDouble() == wanted;
-  if (error.isString()) {
-    const QString text = error.toString().trimmed();
-    if (text == id.trimmed()) return true;
-    bool textOk = false;
-    const double value = text.toDouble(&textOk);
-    return ok && textOk && value == wanted;
-  }
-  if (error.isBool()) return ok && (error.toBool() ? 1.0 : 0.0) == wanted;
-  return false;
+  return AIRErrorUtils::isErrorId(error.toVariant(), id);
 }

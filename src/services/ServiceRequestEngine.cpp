@@ -109,10 +109,9 @@ QNetworkReply* ServiceRequestEngine::post(const QString& base, const QByteArray&
 QNetworkReply* ServiceRequestEngine::get(const QUrl& url, int idleTimeoutMs, Completion completion) {
   QNetworkRequest request(url);
   request.setTransferTimeout(idleTimeoutMs > 0 ? idleTimeoutMs : kDefaultIdleTimeoutMs);
-  const QByteArray loggable = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment)
-                                  .toString(QUrl::RemovePath)
-                                  .toUtf8() +
-                              loggablePath(url.path(QUrl::FullyEncoded).toUtf8());
+  // Only the host: a path may carry something that is not for the console.
+  const QByteArray loggable = url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveUserInfo |
+                                           QUrl::RemoveFragment).toEncoded();
   qCDebug(lcBackend).noquote() << "GET" << loggable;
   return track(network().get(request), loggable, std::move(completion));
 }
@@ -183,7 +182,7 @@ QString ServiceRequestEngine::textForm(const QJsonValue& value) {
   switch (value.type()) {
     case QJsonValue::String: return value.toString();
     case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: return QString::number(value.toDouble(), 'g', 17);
+    case QJsonValue::Double: return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     case QJsonValue::Array: return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
     case QJsonValue::Object: return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     default: return QString();
