@@ -18,6 +18,9 @@
 #include "framework/StyleReader.h"
 #include "framework/View.h"
 #include "framework/ViewNavigator.h"
+#include "framework/VectorIcon.h"
+#include "kit/IconLabel.h"
+#include "kit/SplashLoadingView.h"
 #include "platform/NativeExtensionError.h"
 #include "services/ConfigData.h"
 #include "services/DataService.h"
@@ -75,7 +78,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
     return [connection] { QObject::disconnect(connection); };
   };
   s.isOnline = [] { return NetworkUtils::isOnline(); };
-  s.makeSplash = []() -> QWidget* { return nullptr; };
+  s.makeSplash = []() -> QWidget* { return new SplashLoadingView; };
   s.addPopup = [](QWidget* popup, int depth) {
     if (popup && instance()) instance()->layers()->addLayer(popup, depth, LayerHost::FullSize);
   };
