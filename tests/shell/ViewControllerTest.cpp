@@ -7,9 +7,7 @@
 
 #include "kit/ImageCache.h"
 #include "services/ConfigData.h"
-#include "services/DataService.h"
 #include "services/LinkListUtils.h"
-#include "services/XmlRecordDecoder.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/NavigationFixture.h"
 #include "shell/PlaceholderScreen.h"
@@ -308,9 +306,6 @@ TEST_F(ViewControllerRoads, RegisteredScreenReplacesThePlaceholder) {
   EXPECT_EQ(ScreenRegistry::registeredClasses().size(), 26);
   ScreenRegistry::registerScreen("Core_WebView", [] { return static_cast<View*>(new OwnHelpScreen); });
   EXPECT_FALSE(ScreenRegistry::isPlaceholder("Core_WebView"));
-  // The service sections document gives the titles (the start-up hands it over once the service filter is built).
-  DataService::loadServiceConfig(
-      XmlRecordDecoder::decode(*XmlRecordDecoder::readDocument(RyvMediaPlayer_Tablet::SERVICE_CONFIG_DOCUMENT)));
   startApplication(true);
   ViewController::goToViewBasedOnSelectedItem(ViewsUtils::INDEX_HELP);
   settle();
