@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -334,4 +335,17 @@ TEST_F(ViewControllerRoads, ListDataComesFromTheServiceSectionsDocument) {
   EXPECT_FALSE(active()->data()->contains("viewTitle"));
   EXPECT_EQ(active()->data()->value("webUrl").toString(), "http://127.0.0.1:8088/promo/");
   EXPECT_TRUE(active()->title().isEmpty());
+}
+
+TEST_F(ViewControllerRoads, FocusGoesBackToTheCurrentScreen) {
+  startApplication(true);
+  app->activateWindow();
+  auto* field = new QLineEdit(app.get());
+  field->show();
+  field->setFocus();
+  settle();
+  ASSERT_TRUE(field->hasFocus());
+  ViewController::setFocusBackToCurrentView();
+  EXPECT_TRUE(active()->hasFocus());
+  EXPECT_FALSE(field->hasFocus());
 }
