@@ -1,30 +1,351 @@
 #include "LocalShop.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QTcpSocket>
+
+#include "PosterPainter.h"
+
+struct LocalShop::Route {
+  const char* method;
+  const char* path;
+  bool prefix;
+  Access access;
+  ShopReply (LocalShop::*handler)(const ShopRequest&, const Session*);
+};
+
+// The shop's API, one row per route.
+const QList<LocalShop::Route>& LocalShop::routes() {
+  static const QList<Route> table = {
+      {"GET", "/", false, Access::Page, &LocalShop::homePage},
+      {"GET", "/images/", true, Access::Page, &LocalShop::image},
+      {"POST", "/watch-movies/", false, Access::Catalogue, &LocalShop::cataloguePage},
+      {"POST", "/watch-movies/most-popular/", false, Access::Catalogue, &LocalShop::cataloguePage},
+      {"POST", "/watch-tv/", false, Access::Catalogue, &LocalShop::cataloguePage},
+      {"POST", "/watch-tv/most-popular/", false, Access::Catalogue, &LocalShop::cataloguePage},
+      {"POST", "/kids/", false, Access::Catalogue, &LocalShop::cataloguePage},
+      {"POST", "/ryvkidz/", false, Access::Catalogue, &LocalShop::cataloguePage},
+      {"POST", "/orvoMageApi/index/login/", false, Access::Signed, &LocalShop::signIn},
+      {"POST", "/orvoMageApi/index/logout/", false, Access::SignedOptionalSession, &LocalShop::signOut},
+      {"POST", "/orvoMageApi/index/domainRego/", false, Access::Signed, &LocalShop::registerDevice},
+      {"POST", "/orvoMageApi/index/getSortbyGenreList/", false, Access::Signed, &LocalShop::genreList},
+      {"POST", "/orvoMageApi/index/search/", false, Access::Signed, &LocalShop::searchTitles},
+      {"POST", "/orvoMageApi/index/getBanner/", false, Access::Signed, &LocalShop::bannerList},
+      {"POST", "/orvoMageApi/index/getNewReleaseMovie/", false, Access::Signed, &LocalShop::newMovies},
+      {"POST", "/orvoMageApi/index/getNewReleaseTvSeries/", false, Access::Signed, &LocalShop::newShows},
+      {"POST", "/orvoMageApi/index/getProductDetails/", false, Access::SignedOptionalSession, &LocalShop::productDetails},
+      {"POST", "/orvoMageApi/index/getLink/", false, Access::SignedSession, &LocalShop::videoLink},
+      {"POST", "/orvoMageApi/index/getUserMovieList/", false, Access::SignedSession, &LocalShop::userMovieList},
+      {"POST", "/orvoMageApi/index/getUserTVList/", false, Access::SignedSession, &LocalShop::userShowList},
+  };
+  return table;
+}
+
+namespace {
+
+constexpr int kMaxRegisteredDevices = 5;
+constexpr qsizetype kMaxRequestBytes = 1 << 20;
+
+QByteArray reasonPhrase(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+  }
+}
+
+}  // namespace
 
 LocalShop::LocalShop(QObject* parent) : QObject(parent) {
   connect(&server_, &QTcpServer::newConnection, this, &LocalShop::onNewConnection);
 }
 
-bool LocalShop::listen(quint16 port) { return server_.listen(QHostAddress::LocalHost, port); }
+LocalShop::~LocalShop() { close(); }
+
+bool LocalShop::listen(quint16 port) {
+  if (!server_.listen(QHostAddress::LocalHost, port)) return false;
+  catalogue_.setShopAddress(baseUrl());
+  return true;
+}
+
+void LocalShop::close() {
+  server_.close();
+  const auto sockets = buffers_.keys();
+  for (QTcpSocket* socket : sockets) {
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+  }
+  buffers_.clear();
+  stalled_.clear();
+}
 
 quint16 LocalShop::port() const { return server_.serverPort(); }
 
 QString LocalShop::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 
+void LocalShop::setApiCredentials(const QString& apiKey, const QString& apiSecret) {
+  apiKey_ = apiKey.toUtf8();
+  apiSecret_ = apiSecret.toUtf8();
+}
+
+QByteArray LocalShop::expectedSignature(const QByteArray& target) const {
+  const QByteArray digest =
+      QCryptographicHash::hash(apiKey_ + target + apiSecret_, QCryptographicHash::Sha1).toHex();
+  return "1:" + apiKey_ + ":" + digest;
+}
+
+QList<ShopRequest> LocalShop::requestsTo(const QByteArray& path) const {
+  QList<ShopRequest> out;
+  for (const ShopRequest& r : requests_)
+    if (r.path() == path) out.append(r);
+  return out;
+}
+
+void LocalShop::script(const QByteArray& path, const ShopReply& reply, int times) {
+  scripts_.insert(path, Script{reply, times});
+}
+
+void LocalShop::clearScript(const QByteArray& path) { scripts_.remove(path); }
+
+QString LocalShop::issueSession(const QString& username) {
+  const QString id = QString::fromLatin1(
+      QByteArray::number(QRandomGenerator::system()->generate64(), 16) +
+      QByteArray::number(QRandomGenerator::system()->generate64(), 16));
+  sessions_.insert(id, Session{username, QDateTime::currentMSecsSinceEpoch()});
+  return id;
+}
+
+bool LocalShop::isLiveSession(const QString& id) const {
+  const auto it = sessions_.constFind(id);
+  return it != sessions_.cend() && QDateTime::currentMSecsSinceEpoch() - it->issuedMs <= sessionLifetimeMs_;
+}
+
+const LocalShop::Session* LocalShop::sessionOf(const ShopRequest& request) const {
+  const QString id = QString::fromUtf8(request.header("Orvo_Cookie_Rewrite"));
+  if (id.isEmpty() || !isLiveSession(id)) return nullptr;
+  return &*sessions_.constFind(id);
+}
+
 void LocalShop::onNewConnection() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { handle(socket); });
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    buffers_.insert(socket, QByteArray());
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+      buffers_.remove(socket);
+      stalled_.remove(socket);
+      socket->deleteLater();
+    });
   }
 }
 
-void LocalShop::handle(QTcpSocket* socket) {
-  const QByteArray request = socket->readAll();
-  if (!request.contains("\r\n\r\n")) return;
-  const QByteArray body = "<html><body><h1>Local shop</h1></body></html>";
-  socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
-                QByteArray::number(body.size()) + "\r\n\r\n" + body);
+void LocalShop::onReadyRead(QTcpSocket* socket) {
+  if (!buffers_.contains(socket) || stalled_.contains(socket)) {
+    socket->readAll();
+    return;
+  }
+  QByteArray& buffer = buffers_[socket];
+  buffer += socket->readAll();
+  const qsizetype end = buffer.indexOf("\r\n\r\n");
+  if (end < 0) {
+    if (buffer.size() > kMaxRequestBytes) socket->abort();
+    return;
+  }
+  ShopRequest request;
+  const QList<QByteArray> lines = buffer.left(end).split('\n');
+  const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+  if (requestLine.size() != 3) {
+    socket->abort();
+    return;
+  }
+  request.method = requestLine[0];
+  request.target = requestLine[1];
+  qsizetype contentLength = 0;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QByteArray line = lines[i].trimmed();
+    const qsizetype colon = line.indexOf(':');
+    if (colon <= 0) continue;
+    const QByteArray name = line.left(colon).trimmed();
+    const QByteArray value = line.mid(colon + 1).trimmed();
+    request.headers.append({name, value});
+    if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) contentLength = value.toLongLong();
+  }
+  if (contentLength < 0 || contentLength > kMaxRequestBytes) {
+    socket->abort();
+    return;
+  }
+  if (buffer.size() < end + 4 + contentLength) return;  // wait for the rest of the body
+  request.body = buffer.mid(end + 4, contentLength);
+  buffer.clear();
+  respond(socket, request);
+}
+
+void LocalShop::respond(QTcpSocket* socket, const ShopRequest& request) {
+  requests_.append(request);
+  emit requestReceived(request);
+  const ShopReply reply = dispatch(request);
+  switch (reply.kind) {
+    case ShopReply::Kind::Stall:
+      stalled_.insert(socket);
+      return;
+    case ShopReply::Kind::Drop:
+      socket->abort();
+      return;
+    case ShopReply::Kind::Answer:
+      send(socket, reply);
+      return;
+  }
+}
+
+ShopReply LocalShop::dispatch(const ShopRequest& request) {
+  const QByteArray path = request.path();
+  const Route* route = nullptr;
+  for (const Route& r : routes()) {
+    if (path == r.path || (r.prefix && path.startsWith(r.path))) {
+      route = &r;
+      break;
+    }
+  }
+  if (!route) return ShopReply::error(10014, "Unknown endpoint", 404);
+  if (request.method != route->method) return ShopReply::error(10014, "Method not allowed", 400);
+  if (route->access >= Access::Signed && request.header("X-Orvo-Auth") != expectedSignature(request.target))
+    return ShopReply::error(10014, "Invalid request signature", 403);
+
+  auto scripted = scripts_.find(path);
+  if (scripted != scripts_.end()) {
+    const ShopReply reply = scripted->reply;
+    if (scripted->times > 0 && --scripted->times == 0) scripts_.erase(scripted);
+    return reply;
+  }
+
+  const Session* session = sessionOf(request);
+  if (route->access == Access::SignedSession && !session)
+    return ShopReply::error(10000, "You have not logged in, please log-in and try again.");
+  return (this->*route->handler)(request, session);
+}
+
+void LocalShop::send(QTcpSocket* socket, const ShopReply& reply) {
+  QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
+  response += "Content-Type: " + reply.contentType + "\r\n";
+  response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+  response += "Connection: close\r\n\r\n";
+  response += reply.body;
+  socket->write(response);
   socket->disconnectFromHost();
+}
+
+ShopReply LocalShop::homePage(const ShopRequest&, const Session*) {
+  return ShopReply::raw(
+      "<html><head><title>Local shop</title></head><body><h1>Local shop</h1>"
+      "<p>A loopback shop for the media player.</p></body></html>",
+      200, "text/html");
+}
+
+ShopReply LocalShop::image(const ShopRequest& request, const Session*) {
+  const QByteArray path = request.path();
+  const bool poster = path.startsWith("/images/posters/");
+  const bool banner = path.startsWith("/images/banners/");
+  QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+  if ((!poster && !banner) || !name.endsWith(".png")) return ShopReply::raw("Not found", 404, "text/plain");
+  bool ok = false;
+  const int id = name.chopped(4).toInt(&ok);
+  if (!ok) return ShopReply::raw("Not found", 404, "text/plain");
+  const QJsonObject details = catalogue_.productDetails(id, QString(), false, QString());
+  const QString caption = details.value("name").toString();
+  return ShopReply::raw(poster ? PosterPainter::posterPng(id, caption) : PosterPainter::bannerPng(id, caption),
+                        200, "image/png");
+}
+
+ShopReply LocalShop::cataloguePage(const ShopRequest& request, const Session*) {
+  const QMap<QString, QString> query = request.queryFields();
+  bool ok = false;
+  const int page = query.value("p").toInt(&ok);
+  if (!ok || page < 1) return ShopReply::error(10005, "Invalid page");
+  QJsonObject reply;
+  if (!catalogue_.page(request.path(), page, query.value("genre"), &reply))
+    return ShopReply::error(10014, "Unknown section", 404);
+  return ShopReply::json(reply);
+}
+
+ShopReply LocalShop::signIn(const ShopRequest& request, const Session*) {
+  const QMap<QString, QString> form = request.form();
+  const QJsonObject user = catalogue_.user(form.value("username"));
+  if (user.isEmpty() || user.value("password").toString() != form.value("pass"))
+    return ShopReply::error(19000, "Invalid username or password");
+  if (user.value("requireRegisteredDevice").toBool() && form.contains("deviceid") &&
+      !registeredDevices(form.value("username")).contains(form.value("deviceid")))
+    return ShopReply::error(10019, "Device registration is required");
+  return ShopReply::data(issueSession(user.value("username").toString()));
+}
+
+ShopReply LocalShop::signOut(const ShopRequest& request, const Session*) {
+  sessions_.remove(QString::fromUtf8(request.header("Orvo_Cookie_Rewrite")));
+  return ShopReply::data(true);
+}
+
+ShopReply LocalShop::registerDevice(const ShopRequest& request, const Session*) {
+  const QMap<QString, QString> form = request.form();
+  const QJsonObject user = catalogue_.user(form.value("username"));
+  if (user.isEmpty() || user.value("password").toString() != form.value("pass"))
+    return ShopReply::error(19000, "Invalid username or password");
+  const QString device = form.value("deviceid");
+  if (device.isEmpty() || form.value("devicename").isEmpty())
+    return ShopReply::error(10006, "Device Name is required.");
+  QStringList& devices = devices_[form.value("username").toLower()];
+  if (!devices.contains(device)) {
+    if (devices.size() >= kMaxRegisteredDevices)
+      return ShopReply::error(10020, "You have reached max number of registered devices.");
+    devices.append(device);
+  }
+  return ShopReply::data(issueSession(user.value("username").toString()));
+}
+
+ShopReply LocalShop::genreList(const ShopRequest&, const Session*) { return ShopReply::data(catalogue_.genres()); }
+
+ShopReply LocalShop::searchTitles(const ShopRequest& request, const Session*) {
+  return ShopReply::data(catalogue_.search(request.queryFields().value("q")));
+}
+
+ShopReply LocalShop::bannerList(const ShopRequest&, const Session*) { return ShopReply::data(catalogue_.banners()); }
+
+ShopReply LocalShop::newMovies(const ShopRequest&, const Session*) {
+  return ShopReply::data(catalogue_.newReleases(false));
+}
+
+ShopReply LocalShop::newShows(const ShopRequest&, const Session*) {
+  return ShopReply::data(catalogue_.newReleases(true));
+}
+
+ShopReply LocalShop::productDetails(const ShopRequest& request, const Session* session) {
+  const QMap<QString, QString> form = request.form();
+  const QJsonObject details =
+      catalogue_.productDetails(form.value("productID").toInt(), form.value("vendorID"),
+                                form.value("isEpisode") == QLatin1String("true"),
+                                session ? session->username : QString());
+  if (details.isEmpty()) return ShopReply::error(10008, "Current Product Does Not Exist");
+  return ShopReply::data(details);
+}
+
+ShopReply LocalShop::videoLink(const ShopRequest& request, const Session* session) {
+  const QMap<QString, QString> form = request.form();
+  const QString vendor = form.value("vendorId");
+  if (vendor.isEmpty() || form.value("platform").isEmpty())
+    return ShopReply::error(10006, "Incomplete Request Data");
+  if (!catalogue_.owns(session->username, vendor))
+    return ShopReply::error(10016, "The requested video is not available");
+  return ShopReply::data(catalogue_.links(vendor, form.value("definition")));
+}
+
+ShopReply LocalShop::userMovieList(const ShopRequest&, const Session* session) {
+  return ShopReply::data(catalogue_.userMovies(session->username));
+}
+
+ShopReply LocalShop::userShowList(const ShopRequest&, const Session* session) {
+  return ShopReply::data(catalogue_.userShows(session->username));
 }

@@ -1,21 +1,117 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QTcpServer>
 
-// A loopback shop that speaks the backend's API and serves the shop's pages.
+#include "ShopCatalogue.h"
+#include "ShopReply.h"
+#include "ShopRequest.h"
+
+class QTcpSocket;
+
+// A loopback shop that speaks the backend's JSON API (sign-in, logout, device
+// registration, genres, catalogue pages, search, banners, product details,
+// links, the user's library) and serves generated posters. It checks every
+// API request's signature over the raw request target, issues and expires
+// sessions, records every request, and can be told per route to answer
+// something else or to misbehave (for tests).
 class LocalShop : public QObject {
   Q_OBJECT
  public:
+  // The demo credentials of the request signature; the client reads the same
+  // demo values from its settings. Not for any real service.
+  static constexpr const char* kDemoApiKey = "demo.localshopk";
+  static constexpr const char* kDemoApiSecret = "demoSecretNotReal000";
+  static constexpr const char* kApiEntryPoint = "/orvoMageApi/";
+
   explicit LocalShop(QObject* parent = nullptr);
+  ~LocalShop() override;
+
   // Listens on 127.0.0.1; port 0 picks a free one.
   bool listen(quint16 port = 0);
+  // Stops listening and drops every open connection.
+  void close();
   quint16 port() const;
   QString baseUrl() const;
 
+  void setApiCredentials(const QString& apiKey, const QString& apiSecret);
+  // The signature the shop expects for a request target ("/orvoMageApi/index/login/").
+  QByteArray expectedSignature(const QByteArray& target) const;
+
+  // Recording.
+  const QList<ShopRequest>& requests() const { return requests_; }
+  QList<ShopRequest> requestsTo(const QByteArray& path) const;
+  void clearRequests() { requests_.clear(); }
+
+  // Scripting, per path without query ("/orvoMageApi/index/login/", "/watch-tv/").
+  // A scripted reply replaces the route's own answer `times` times (-1: until cleared).
+  void script(const QByteArray& path, const ShopReply& reply, int times = -1);
+  void clearScript(const QByteArray& path);
+  void clearScripts() { scripts_.clear(); }
+  static QByteArray apiPath(const QByteArray& endpoint) { return kApiEntryPoint + endpoint; }
+
+  // Sessions.
+  QString issueSession(const QString& username);
+  void expireSessions() { sessions_.clear(); }
+  bool isLiveSession(const QString& id) const;
+  void setSessionLifetimeMs(qint64 ms) { sessionLifetimeMs_ = ms; }
+  // Devices registered through "index/domainRego/".
+  QStringList registeredDevices(const QString& username) const { return devices_.value(username.toLower()); }
+
+  const ShopCatalogue& catalogue() const { return catalogue_; }
+
+ signals:
+  void requestReceived(const ShopRequest& request);
+
  private:
+  enum class Access { Page, Catalogue, Signed, SignedOptionalSession, SignedSession };
+  struct Route;
+  struct Session {
+    QString username;
+    qint64 issuedMs = 0;
+  };
+  struct Script {
+    ShopReply reply;
+    int times = -1;
+  };
+
+  static const QList<Route>& routes();
+
   void onNewConnection();
-  void handle(class QTcpSocket* socket);
+  void onReadyRead(QTcpSocket* socket);
+  void respond(QTcpSocket* socket, const ShopRequest& request);
+  ShopReply dispatch(const ShopRequest& request);
+  void send(QTcpSocket* socket, const ShopReply& reply);
+  const Session* sessionOf(const ShopRequest& request) const;
+
+  ShopReply homePage(const ShopRequest&, const Session*);
+  ShopReply image(const ShopRequest&, const Session*);
+  ShopReply cataloguePage(const ShopRequest&, const Session*);
+  ShopReply signIn(const ShopRequest&, const Session*);
+  ShopReply signOut(const ShopRequest&, const Session*);
+  ShopReply registerDevice(const ShopRequest&, const Session*);
+  ShopReply genreList(const ShopRequest&, const Session*);
+  ShopReply searchTitles(const ShopRequest&, const Session*);
+  ShopReply bannerList(const ShopRequest&, const Session*);
+  ShopReply newMovies(const ShopRequest&, const Session*);
+  ShopReply newShows(const ShopRequest&, const Session*);
+  ShopReply productDetails(const ShopRequest&, const Session*);
+  ShopReply videoLink(const ShopRequest&, const Session*);
+  ShopReply userMovieList(const ShopRequest&, const Session*);
+  ShopReply userShowList(const ShopRequest&, const Session*);
 
   QTcpServer server_;
+  QHash<QTcpSocket*, QByteArray> buffers_;
+  QSet<QTcpSocket*> stalled_;
+  QList<ShopRequest> requests_;
+  QHash<QByteArray, Script> scripts_;
+  QHash<QString, Session> sessions_;
+  QHash<QString, QStringList> devices_;
+  qint64 sessionLifetimeMs_ = 30 * 60 * 1000;
+  QByteArray apiKey_ = kDemoApiKey;
+  QByteArray apiSecret_ = kDemoApiSecret;
+  ShopCatalogue catalogue_;
 };

@@ -1,11 +1,13 @@
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include "LocalShop.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The posters are drawn with fonts; no window is ever shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   QCommandLineParser parser;
   parser.addHelpOption();
   QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1"),

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The manager of casting: the cast settings read at start-up from the
+// embedded cast devices document, and whether casting can be used at all.
+// The device search, the handlers and the media commands come with casting.
+class CastDeviceUtils {
+ public:
+  static constexpr const char* CONFIG_LOADED_TWICE =
+      "Can not load service Config from XML file again once Config has been loaded before";
+
+  // Public settings (defaults until the document replaces them).
+  static int DEVICE_TYPE_SAMSUNG_SMART_TV;
+  static int DEVICE_TYPE_CHROME_CAST;
+  static int DEVICE_TYPE_UNKNOWN;
+  static bool shouldIgnoreChromeCastRestriction;
+
+  // Reads the cast devices document (root "devices", one child per setting,
+  // named after it; nothing without a document). Raises std::logic_error
+  // with CONFIG_LOADED_TWICE when an earlier load enabled casting; a load that
+  // enabled nothing may be repeated. The children are taken in name order; a
+  // child that names no setting ends the copying there, the ones before it
+  // keep their effect. A document that is not well formed raises ConfigError
+  // and changes nothing. Enabling Chromecast with its application id and
+  // namespace starts the native part's Chromecast watch, unless the native
+  // part is missing.
+  static void loadCastDeviceConfig(const std::optional<QByteArray>& xml);
+
+  // True once a loaded document enabled Chromecast or the Samsung Smart TV.
+  static bool canConnectToCastDevice();
+
+  // True when a device handler exists and says it is connected. No handler
+  // exists before the device choice of casting makes one.
+  static bool isConnected();
+
+  // Ends the connection to the chosen device, when one is chosen and its
+  // handler exists; otherwise nothing.
+  static void disconnectCurrentCastDevice();
+
+  // The private settings, read by casting and by tests.
+  static int deviceSearchWaitingTime();
+  static bool samsungSmartTVEnabled();
+  static bool chromeCastEnabled();
+  static QString samsungSmartTVFilterType();
+  static QString appNameSamsungSmartTV();
+  static QString appIdSamsungSmartTV();
+  static QString appIdChromeCast();
+  static QString appNamespaceChromeCast();
+  static bool debugDeviceEnabled();
+  static int debugDeviceType();
+  static QString debugDeviceName();
+  static QString debugDeviceAppId();
+  static QString debugDeviceRouteId();
+  static int castPlayerUpdateDelay();
+};

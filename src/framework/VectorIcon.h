@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+#include "framework/Component.h"
+
+class QPainter;
+
+// An icon from a resource: an SVG drawn at any size from its view box, or a
+// bitmap scaled smoothly; both keep their aspect ratio, centred in the widget.
+//
+//   auto* icon = new VectorIcon(QStringLiteral(":/icons/play.svg"), parent);
+//   QPixmap p = VectorIcon::render(":/icons/play.svg", QSize(40, 40));
+class VectorIcon : public Component {
+  Q_OBJECT
+  Q_PROPERTY(double rotation READ rotation WRITE setRotation)
+ public:
+  explicit VectorIcon(QWidget* parent = nullptr);
+  explicit VectorIcon(const QString& source, QWidget* parent = nullptr);
+
+  QString source() const { return m_source; }
+  void setSource(const QString& source);
+  // False when the source is missing or cannot be read.
+  bool isValid() const;
+  // The icon's own size (an SVG's default size, a bitmap's pixel size).
+  QSize naturalSize() const;
+
+  static bool isVectorPath(const QString& path);
+  // The icon drawn into a transparent pixmap of the size (aspect kept, centred).
+  static QPixmap render(const QString& path, const QSize& size, qreal devicePixelRatio = 1.0);
+  // Draws the icon into a rectangle (aspect kept, centred).
+  static void paint(QPainter* painter, const QString& path, const QRectF& rect);
+  static QSize naturalSizeOf(const QString& path);
+
+  QSize sizeHint() const override;
+
+  // Degrees clockwise about the widget's centre (0 by default).
+  double rotation() const { return m_rotation; }
+  void setRotation(double degrees);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QString m_source;
+  double m_rotation = 0;
+};

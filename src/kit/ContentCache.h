@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// A loader that keeps loaded images by their source address, exactly as given,
+// for at most a fixed number of entries (the least recently used gives way).
+// Renderers ask for an address on behalf of themselves (the consumer): a
+// cached image is delivered at once, any other is loaded once however many
+// consumers wait for it. A consumer that asks for another address, or is
+// destroyed, before its image arrives never receives the late image. A failed
+// load is not kept; its waiting consumers receive a null image.
+class ContentCache : public QObject {
+  Q_OBJECT
+ public:
+  using Delivery = std::function<void(const QImage&)>;
+
+  explicit ContentCache(int maxCacheEntries, QObject* parent = nullptr);
+  ~ContentCache() override;
+
+  int maxCacheEntries() const { return entries_.maxCost(); }
+  int size() const { return entries_.size(); }
+  bool contains(const QString& url) const { return entries_.contains(url); }
+  // Loads still waiting for their answer.
+  int pendingLoads() const { return inFlight_.size(); }
+
+  // Asks for the image at url for consumer (may be null: nobody is told).
+  // Returns true when the image was delivered at once from the cache.
+  bool load(const QString& url, QObject* consumer, Delivery deliver);
+  // Loads url into the cache without a consumer.
+  void preload(const QString& url) { load(url, nullptr, {}); }
+  // Forgets what consumer waits for.
+  void cancel(QObject* consumer);
+  // Removes every entry and every load still waiting.
+  void clear();
+
+ signals:
+  // An image arrived and was kept (or failed: ok false).
+  void loadFinished(const QString& url, bool ok);
+
+ private:
+  struct Waiter {
+    QPointer<QObject> consumer;
+    Delivery deliver;
+  };
+  void start(const QString& url);
+  void onFinished(const QString& url, QNetworkReply* reply);
+  static QUrl toUrl(const QString& url);
+
+  QNetworkAccessManager* network_;
+  QCache<QString, QImage> entries_;
+  QHash<QString, QNetworkReply*> inFlight_;
+  QHash<QString, QList<Waiter>> waiters_;
+  QHash<QObject*, QString> latest_;  // the address each consumer asked for last
+};

@@ -1,0 +1,10 @@
+#include "kit/MobileWebViewPage.h"
+
+MobileWebViewPage::MobileWebViewPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {}
+
+bool MobileWebViewPage::acceptNavigationRequest(const QUrl& url, NavigationType type,
+                                                bool isMainFrame) {
+  if (isMainFrame) emit locationChanging(url);
+  return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+}

@@ -1,0 +1,80 @@
+#include "platform/DesktopNativeExtension.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <sodium.h>
+
+#include "platform/NativeExtensionError.h"
+
+namespace {
+constexpr int kKeyBytes = crypto_generichash_KEYBYTES;
+constexpr int kIdBytes = crypto_generichash_BYTES_MIN;
+}  // namespace
+
+QVariant DesktopNativeExtension::call(const QString& functionName, const QVariantList& arguments) {
+  if (functionName == QLatin1String(GET_OS_VERSION)) return osVersion();
+  if (functionName == QLatin1String(GET_DEVICE_NAME)) return deviceName();
+  if (functionName == QLatin1String(GET_UNIQUE_ID)) return uniqueId();
+  throw NativeExtensionError("The native part has no function " + functionName.toStdString());
+}
+
+QString DesktopNativeExtension::osVersion() {
+  const QString version = QSysInfo::productVersion();
+  return version == QLatin1String("unknown") ? QString() : version;
+}
+
+QString DesktopNativeExtension::deviceName() {
+  QFile product(QStringLiteral("/sys/devices/virtual/dmi/id/product_name"));
+  if (product.open(QIODevice::ReadOnly)) {
+    const QString name = QString::fromUtf8(product.readAll()).trimmed();
+    if (!name.isEmpty()) return name;
+  }
+  return QSysInfo::machineHostName();
+}
+
+QByteArray DesktopNativeExtension::machineId() {
+  const QByteArray id = QSysInfo::machineUniqueId();
+  return id.isEmpty() ? QSysInfo::machineHostName().toUtf8() : id;
+}
+
+QString DesktopNativeExtension::installationKeyPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+         QStringLiteral("/native/installation.key");
+}
+
+QByteArray DesktopNativeExtension::installationKey() {
+  const QString path = installationKeyPath();
+  QFile existing(path);
+  if (existing.open(QIODevice::ReadOnly)) {
+    const QByteArray key = existing.readAll();
+    if (key.size() == kKeyBytes) return key;
+  }
+  if (sodium_init() < 0) throw NativeExtensionError("The native part cannot make a key");
+  QByteArray key(kKeyBytes, Qt::Uninitialized);
+  randombytes_buf(key.data(), static_cast<size_t>(key.size()));
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(key) != key.size() || !file.commit())
+    throw NativeExtensionError("The native part cannot store its key");
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  return key;
+}
+
+QString DesktopNativeExtension::uniqueIdFor(const QByteArray& machine, const QByteArray& key) {
+  if (sodium_init() < 0) throw NativeExtensionError("The native part cannot hash");
+  unsigned char out[kIdBytes];
+  crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char*>(machine.constData()),
+                     static_cast<unsigned long long>(machine.size()),
+                     reinterpret_cast<const unsigned char*>(key.constData()),
+                     static_cast<size_t>(key.size()));
+  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(out), sizeof out).toHex());
+}
+
+QString DesktopNativeExtension::uniqueId() {
+  return uniqueIdFor(machineId(), installationKey());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class QNetworkReply;
+
+// A reachability monitor for one address: start() checks once whether the
+// address answers over HTTP and reports the result through statusChanged.
+// networkChanges() announces every change of the device's network, from
+// QNetworkInformation where the platform has a backend for it.
+class NetworkMonitor : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kProbeTimeoutMs = 10000;
+
+  explicit NetworkMonitor(const QUrl& address, QObject* parent = nullptr);
+  ~NetworkMonitor() override;
+
+  void start();
+  bool available() const { return available_; }
+  QUrl address() const { return address_; }
+
+  // The source of network-change notifications (one per process).
+  static NetworkMonitor* networkChanges();
+  // Announces a network change as the platform would (also used where the
+  // platform has no backend, and by tests).
+  static void reportNetworkChange();
+  // Whether QNetworkInformation has a backend on this machine.
+  static bool hasPlatformBackend();
+
+ signals:
+  void statusChanged();
+  void networkChanged();
+
+ private:
+  QUrl address_;
+  bool available_ = false;
+  QPointer<QNetworkReply> probe_;
+};

@@ -1,0 +1,372 @@
+#include "shell/CustomViewNavigatorApplication.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include <stdexcept>
+
+#include "cast/AndroidANEController.h"
+#include "cast/CastDeviceUtils.h"
+#include "downloads/AIR_DownloadController.h"
+#include "downloads/AIR_DownloadManager.h"
+#include "framework/BackKeyAdapter.h"
+#include "framework/BackKeyEvent.h"
+#include "framework/CallLater.h"
+#include "framework/LayerHost.h"
+#include "framework/Scheduler.h"
+#include "framework/StyleReader.h"
+#include "framework/View.h"
+#include "framework/ViewNavigator.h"
+#include "platform/NativeExtensionError.h"
+#include "services/ConfigData.h"
+#include "services/LinkListUtils.h"
+#include "services/NetworkEvent.h"
+#include "services/NetworkUtils.h"
+#include "services/RatingUtils.h"
+#include "shell/AIRAppUtils.h"
+#include "shell/IApplicationMenu.h"
+#include "shell/MobileUtils.h"
+#include "shell/MobileViewNavigator.h"
+#include "shell/OSUtils.h"
+#include "shell/PlaceholderMenu.h"
+#include "shell/ProcessIndicator.h"
+#include "shell/Utils.h"
+
+namespace {
+CustomViewNavigatorApplication* g_application = nullptr;
+
+// The Android version from the native part, "UNKNOWN" when the part is
+// missing, fails or gives nothing.
+QString nativeOSVersion() {
+  try {
+    const QString version = AndroidANEController::instance()->getAndroidOSVersion();
+    if (!version.isEmpty()) return version;
+  } catch (const std::exception& error) {
+    qInfo().noquote() << "The device's version is unknown:" << error.what();
+  }
+  return QString::fromLatin1(CustomViewNavigatorApplication::UNKNOWN_VERSION);
+}
+}  // namespace
+
+CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::defaultSteps() {
+  StartupSteps s;
+  s.setConfigData = [](const std::optional<QByteArray>& xml) { ConfigData::setConfigData(xml); };
+  s.initializeRatings = [](const QByteArray& xml) { RatingUtils::initializeRatings(xml); };
+  s.setLinkListData = [](const QByteArray& xml) { LinkListUtils::setLinkListData(xml); };
+  s.loadServiceConfig = [](const QByteArray&) {};
+  s.loadCastDeviceConfig = [](const QByteArray& xml) { CastDeviceUtils::loadCastDeviceConfig(xml); };
+  s.setInvokeArguments = [](const QStringList&) {};
+  s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };
+  s.setupDatabaseConnection = [] {};
+  s.isValidLoggedInUser = [] { return AIRAppUtils::isValidLoggedInUser(); };
+  s.userDefaultSaveFolder = [] { return QString(); };
+  s.numberOfActiveDownload = [] { return ConfigData::numberOfActiveDownload; };
+  s.platformOS = [] { return OSUtils::getPlatformOS(); };
+  s.setDeviceInfo = [](const QString& info) { ConfigData::setDeviceInfo(info); };
+  s.initNetworkChangeDetection = [](std::function<void()> onStatus) -> std::function<void()> {
+    const QMetaObject::Connection connection =
+        NetworkUtils::initNetworkChangeDetection([onStatus](const NetworkEvent&) { onStatus(); });
+    return [connection] { QObject::disconnect(connection); };
+  };
+  s.isOnline = [] { return NetworkUtils::isOnline(); };
+  s.makeSplash = []() -> QWidget* { return nullptr; };
+  s.addPopup = [](QWidget* popup, int depth) {
+    if (popup && instance()) instance()->layers()->addLayer(popup, depth, LayerHost::FullSize);
+  };
+  s.removePopup = [](QWidget* popup) {
+    if (popup && instance() && instance()->layers()->removeLayer(popup)) popup->deleteLater();
+  };
+  s.clearDataServiceCookie = [] { AIRAppUtils::clearDataServiceCookie(); };
+  s.getGenreList = [](std::function<void()> onGenres) { onGenres(); };
+  s.makeMenu = [](bool phone, bool smallScreen) -> IApplicationMenu* {
+    auto* menu = new PlaceholderMenu;
+    if (!phone && smallScreen) menu->setProperty("styleName", QString::fromLatin1(SMALL_SCREEN_STYLE_NAME));
+    return menu;
+  };
+  s.goToViewBasedOnSelectedItem = [](int) {};
+  s.localMovieCount = [] { return 0; };
+  s.hasPendingDeepLink = [] { return false; };
+  s.invokeDeepLink = [] {};
+  s.checkForActivePromotion = [] {};
+  s.reportError = [](const QString& message) { ProcessIndicator::error(message); };
+  return s;
+}
+
+CustomViewNavigatorApplication::CustomViewNavigatorApplication(StartupSteps steps, QWidget* parent)
+    : ApplicationRoot(parent), m_steps(std::move(steps)) {
+  g_application = this;
+  Utils::setApplicationRoot(this);
+  connect(this, &ApplicationRoot::activated, this, &CustomViewNavigatorApplication::onApplicationActive);
+  connect(this, &ApplicationRoot::deactivated, this, &CustomViewNavigatorApplication::onApplicationDeActive);
+  connect(&BackKeyAdapter::instance(), &BackKeyAdapter::keyPressed, this,
+          &CustomViewNavigatorApplication::onStageKeyPressed);
+  connect(&BackKeyAdapter::instance(), &BackKeyAdapter::backKeyPressed, this,
+          &CustomViewNavigatorApplication::onFrameworkBackKey);
+}
+
+CustomViewNavigatorApplication::~CustomViewNavigatorApplication() {
+  if (g_application == this) g_application = nullptr;
+}
+
+CustomViewNavigatorApplication* CustomViewNavigatorApplication::instance() {
+  return g_application;
+}
+
+void CustomViewNavigatorApplication::start() {
+  initialize();
+}
+
+bool CustomViewNavigatorApplication::hasStage() const {
+  return isOnStage();
+}
+
+// ---- 1. Before the user interface is built
+
+void CustomViewNavigatorApplication::preinitialize() {
+  setupApplication();
+}
+
+void CustomViewNavigatorApplication::setupApplication() {
+  if (!configXml) throw std::runtime_error(CONFIG_FILE_MISSING);
+  m_steps.setConfigData(configXml);
+  if (ratingXml) m_steps.initializeRatings(*ratingXml);
+  if (externalLinksXML) m_steps.setLinkListData(*externalLinksXML);
+  if (serviceConfigXML) m_steps.loadServiceConfig(*serviceConfigXML);
+  if (castDeviceConfigXML) m_steps.loadCastDeviceConfig(*castDeviceConfigXML);
+  QGuiApplication::setQuitOnLastWindowClosed(true);
+  m_listeningForInvoke = true;
+  // The first invoke carries the launch's own arguments.
+  onInvokeByOtherApplicationsEvent(launchArguments);
+  m_steps.retrieveLoggedInUserDetails();
+  m_steps.setupDatabaseConnection();
+  initializeDownloadManager();
+}
+
+void CustomViewNavigatorApplication::onInvokeByOtherApplicationsEvent(const QStringList& arguments) {
+  if (m_listeningForInvoke) m_steps.setInvokeArguments(arguments);
+}
+
+void CustomViewNavigatorApplication::initializeDownloadManager() {
+  if (!m_steps.isValidLoggedInUser()) return;
+  const QString folder = m_steps.userDefaultSaveFolder();
+  if (folder.isNull()) {
+    // A manager without a folder cannot hold a download: none is made.
+    m_steps.reportError(QString::fromLatin1(AIR_DownloadManager::SAVE_FOLDER_NULL));
+    return;
+  }
+  auto manager = std::make_shared<AIR_DownloadManager>();
+  manager->initialize(folder, m_steps.numberOfActiveDownload());
+  m_downloadManager = manager;
+  AIR_DownloadController::initialize(manager);
+  AIR_DownloadController::loadDownloadManagerLocalDownload();
+}
+
+// ---- 2. On the stage
+
+void CustomViewNavigatorApplication::onAddedToStage() {
+  if (m_onStageDone) return;
+  m_onStageDone = true;
+  setupApplicationBasedOnDeviceType();
+  if (m_creationDone) onApplicationComplete();
+}
+
+void CustomViewNavigatorApplication::initializationComplete() {
+  m_creationDone = true;
+  if (m_onStageDone) onApplicationComplete();
+}
+
+void CustomViewNavigatorApplication::setupApplicationBasedOnDeviceType() {
+  m_phone = MobileUtils::isMobile();
+  const StyleReader styles(this);
+  if (m_phone) {
+    m_orientation = Orientation::Portrait;
+    setApplicationStyleName(QString::fromLatin1(MOBILE_STYLE_NAME));
+    m_menuWidthForMobile = styles.number(QStringLiteral("menuWidthForMobile"), m_menuWidthForMobile);
+  } else {
+    m_orientation = Orientation::Landscape;
+    m_menuHeightForTablet = styles.number(QStringLiteral("menuHeightForTablet"), m_menuHeightForTablet);
+  }
+  m_actionBarHeight = styles.number(QStringLiteral("actionBarHeight"), m_actionBarHeight);
+}
+
+// ---- 3. Application complete
+
+void CustomViewNavigatorApplication::onApplicationComplete() {
+  if (m_completeDone) return;
+  m_completeDone = true;
+  m_steps.setDeviceInfo(m_steps.platformOS() + QStringLiteral(" - ") + nativeOSVersion());
+  m_stopHearingStatus = m_steps.initNetworkChangeDetection([this] { onDetectInternetFirstTime(); });
+  CallLater::run([this] { showSplash(); }, this);
+}
+
+void CustomViewNavigatorApplication::showSplash() {
+  // The first answer may have set up the application before this frame.
+  if (m_splash || m_mainChildrenSetUp) return;
+  QWidget* splash = m_steps.makeSplash();
+  if (!splash) return;
+  m_splash = splash;
+  m_steps.addPopup(splash, SPLASH_DEPTH);
+}
+
+void CustomViewNavigatorApplication::removeSplash() {
+  if (!m_splash) return;
+  QWidget* splash = m_splash;
+  m_splash = nullptr;
+  m_steps.removePopup(splash);
+}
+
+// ---- 4. The first connectivity answer
+
+void CustomViewNavigatorApplication::onDetectInternetFirstTime() {
+  if (m_firstAnswerHeard) return;
+  m_firstAnswerHeard = true;
+  if (m_stopHearingStatus) {
+    auto stop = std::move(m_stopHearingStatus);
+    m_stopHearingStatus = nullptr;
+    stop();
+  }
+  if (m_steps.isOnline())
+    configureAppDataInformationIfInternetActive();
+  else
+    setupMainApplicationChildren();
+}
+
+void CustomViewNavigatorApplication::configureAppDataInformationIfInternetActive() {
+  m_steps.clearDataServiceCookie();
+  // Should the genre request end without an answer, the set-up goes on.
+  Scheduler::instance().after(
+      GENRE_ANSWER_WAIT_MS, [this] { setupMainApplicationChildren(); }, this);
+  m_steps.getGenreList([this] { setupMainApplicationChildren(); });
+}
+
+// ---- 5. The main children
+
+void CustomViewNavigatorApplication::setupMainApplicationChildren() {
+  if (m_mainChildrenSetUp) return;
+  m_mainChildrenSetUp = true;
+  addApplicationMenu();
+  addApplicationViewNavigator();
+  layoutChildren();
+  const bool online = m_steps.isOnline();
+  int index = 0;  // home
+  if (!online && m_steps.isValidLoggedInUser()) index = m_steps.localMovieCount() > 0 ? 2 : 3;
+  m_steps.goToViewBasedOnSelectedItem(index);
+  MobileUtils::setApplicationHasSetupComplete(true);
+  CallLater::run(
+      [this] {
+        if (m_steps.hasPendingDeepLink()) m_steps.invokeDeepLink();
+      },
+      this);
+  removeSplash();
+  checkActivePromotion();
+  if (isPhone()) m_menu->setAppViewNavigator(m_navigator);
+}
+
+void CustomViewNavigatorApplication::addApplicationMenu() {
+  const bool phone = isPhone();
+  m_menu = m_steps.makeMenu(phone, phone ? false : MobileUtils::isSmallScreenDevice());
+  const QVariantList& data = phone ? mainMenuDataProvider_Mobile : mainMenuDataProvider_Tablet;
+  if (!data.isEmpty()) m_menu->setDataProvider(data);
+  QWidget* menu = m_menu->menuWidget();
+  menu->setObjectName(QString::fromLatin1(IApplicationMenu::MENU_ID));
+  menu->setParent(this);
+  menu->show();
+}
+
+void CustomViewNavigatorApplication::addApplicationViewNavigator() {
+  if (isPhone()) {
+    auto* navigator = new MobileViewNavigator(this);
+    navigator->setViewMenu(m_menu);
+    m_navigator = navigator;
+  } else {
+    m_navigator = new ViewNavigator(this);
+  }
+  m_navigator->setObjectName(QString::fromLatin1(NAVIGATOR_ID));
+  m_navigator->show();
+  layers()->restack();
+}
+
+void CustomViewNavigatorApplication::checkActivePromotion() {
+  if (m_steps.isOnline()) m_steps.checkForActivePromotion();
+}
+
+// ---- 6. Background and foreground
+
+void CustomViewNavigatorApplication::onApplicationDeActive() {
+  MobileUtils::enableBackgroundProcess(true);
+}
+
+void CustomViewNavigatorApplication::onApplicationActive() {
+  MobileUtils::enableBackgroundProcess(false);
+  if (m_navigator && m_navigator->activeView()) m_navigator->activeView()->setFocus();
+}
+
+// ---- 7. Layout of menu and navigator
+
+void CustomViewNavigatorApplication::setUseFullscreen(bool on) {
+  m_useFullscreen = on;
+  invalidateDisplayList();
+}
+
+void CustomViewNavigatorApplication::resizeEvent(QResizeEvent* event) {
+  // While the side menu slides, nothing is laid out.
+  if (isPhone() && m_menu && m_menu->isMoving()) return;
+  ApplicationRoot::resizeEvent(event);
+  layoutChildren();
+}
+
+void CustomViewNavigatorApplication::updateDisplayList(int width, int height) {
+  if (isPhone() && m_menu && m_menu->isMoving()) return;
+  ApplicationRoot::updateDisplayList(width, height);
+  layoutChildren();
+}
+
+void CustomViewNavigatorApplication::layoutChildren() {
+  if (!hasStage() || !m_menu || !m_navigator) return;
+  QWidget* menu = m_menu->menuWidget();
+  const int w = width();
+  const int h = height();
+  if (isPhone()) {
+    if (m_menu->isMoving()) return;
+    const int menuWidth = qRound(m_menuWidthForMobile);
+    menu->setGeometry(w - menuWidth, 0, menuWidth, h);
+    // A navigator slid open keeps its place; one of another width than the
+    // application (first pass, resized window) takes its full size.
+    if (m_navigator->width() != w || m_navigator->height() != h) {
+      m_navigator->setActionBarHeight(qRound(m_actionBarHeight));
+      m_navigator->setGeometry(m_navigator->width() == 0 ? 0 : m_navigator->x(), 0, w, h);
+    }
+  } else {
+    const int barHeight = qRound(m_menuHeightForTablet);
+    if (menu->width() != w || menu->height() != barHeight) menu->setGeometry(0, 0, w, barHeight);
+    if (m_navigator->width() != w || m_navigator->y() != menu->height() ||
+        m_navigator->height() != h - menu->height()) {
+      m_navigator->setActionBarHeight(qRound(m_actionBarHeight));
+      m_navigator->setGeometry(0, menu->height(), w, h - menu->height());
+    }
+  }
+}
+
+// ---- The back key on the stage
+
+void CustomViewNavigatorApplication::onStageKeyPressed(QKeyEvent* event) {
+  StageKeyEvent key;
+  key.kind = StageKeyEvent::Kind::KeyDown;
+  key.isBackKey = BackKeyAdapter::isBackKey(event);
+  MobileUtils::dispatchStageKeyEvent(key);
+  m_keyDownPrevented = key.defaultPrevented ? event : nullptr;
+}
+
+void CustomViewNavigatorApplication::onFrameworkBackKey(BackKeyEvent* event) {
+  // A press a key-down listener handled goes no further.
+  if (event->keyEvent() == m_keyDownPrevented && m_keyDownPrevented) {
+    m_keyDownPrevented = nullptr;
+    event->preventDefault();
+    return;
+  }
+  StageKeyEvent back;
+  back.kind = StageKeyEvent::Kind::FrameworkBack;
+  MobileUtils::dispatchStageKeyEvent(back);
+  if (back.defaultPrevented) event->preventDefault();
+}

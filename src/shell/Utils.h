@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class StaticDataTarget;
+
+// Shared helpers: the application's size, size and clock texts, text tests,
+// purchase-tag removal, the session validity test and the copying of a
+// decoded document into a class's static values.
+class Utils {
+ public:
+  // The top-level application whose size appWidth/appHeight report (the
+  // application object registers itself at start-up).
+  static void setApplicationRoot(QWidget* root);
+  // The top-level application's current width and height in layout units;
+  // 0 while no application is registered.
+  static int appWidth();
+  static int appHeight();
+
+  // A new displayable instance of an embedded asset: an SVG resource becomes
+  // a vector widget, any other picture a label showing the bitmap. A path
+  // that names no readable picture gives nullptr.
+  static QWidget* toDisplayObject(const QString& assetPath, QWidget* parent = nullptr);
+  // Raw bitmap data wrapped in a displayable bitmap.
+  static QWidget* toDisplayObject(const QImage& bitmap, QWidget* parent = nullptr);
+
+  // The size in the largest fitting unit of powers of 1024 with exactly
+  // `digits` decimals: 1536 gives "1.50Kb". 0 gives "0", not-a-number
+  // "NaN"; a negative size keeps its sign ("-1.50Kb"), a size under one
+  // byte stays in bytes ("0.50bytes").
+  static QString bytes2String(double bytes, int digits = 2);
+  // Rate texts: bits per second in powers of 1000 ("1.60 kbit/s") and bytes
+  // per second in powers of 1024 ("1.95 KB/s").
+  static QString bytesPerSecond2String(double bytesPerSecond);
+  static QString bytesPerSecond2ByteString(double bytesPerSecond);
+
+  // A clock text: "0:00" for 0 or not-a-number; under an hour two-digit
+  // minutes and seconds ("01:05"); from an hour on hours, minutes and seconds
+  // ("2:05:09"), the hours counting the hour of the day (90000 gives
+  // "1:00:00"). The fraction of a second is dropped.
+  static QString toSecondString(double seconds);
+
+  // True when the text has no value or holds only white space.
+  static bool isNullOrWhiteSpace(const QString& text);
+  // True when `text` ends with `ending`; false when either has no value; an
+  // empty ending gives true.
+  static bool stringEndWith(const QString& text, const QString& ending);
+
+  // Calls `function` once after `delayMs` milliseconds.
+  static void delayedCall(int delayMs, std::function<void()> function);
+
+  // The vendor id with every "_OWN_SD", "_OWN_HD", "_RENT_SD" and "_RENT_HD"
+  // removed (letter case counts); no value stays no value.
+  static QString stripUnusedPurchasedTag(const QString& vendorId);
+
+  // True when the session is usable: an id and a date are given and no more
+  // than ConfigData::userSessionIdTimeOut minutes have passed since `date`.
+  static bool isValidSession(const QString& sessionId, const QDateTime& date);
+  static bool isValidSession(const QString& sessionId, const QDateTime& date, const QDateTime& now);
+
+  // Writes the message to the debug console, after "--- <title> ---" when a
+  // title is given.
+  static void log(const QString& message, const QString& title = QString());
+
+  // Decodes the document and walks down `memberNames`, stopping at the first
+  // missing name; the record reached. No value for no document; a decoding
+  // failure is raised again (ConfigError).
+  static QVariant convertXMLToData(const std::optional<QByteArray>& document,
+                                   const QStringList& memberNames = {});
+  // Sets each member of `record` on the target's static of the same name.
+  // Raises ConfigError "Data to attach is null" without a record, "Attach
+  // target class is undefined" without a target, and naming the member when
+  // one names no static (then nothing is set).
+  static void attachStaticDataToClass(const StaticDataTarget* target, const QVariant& record);
+  // convertXMLToData, then attachStaticDataToClass when a record came out.
+  static void convertXMLDataToClassStaticData(const StaticDataTarget* target,
+                                              const std::optional<QByteArray>& document,
+                                              const QStringList& memberNames = {});
+
+ private:
+  inline static QPointer<QWidget> root_;
+};

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "framework/ApplicationRoot.h"
+#include "framework/BackKeyAdapter.h"
+#include "framework/BackKeyEvent.h"
+#include "framework/LayerHost.h"
+
+namespace {
+struct LayerFixture : ::testing::Test {
+  ApplicationRoot root;
+  QPushButton* beneath = nullptr;
+  QLineEdit* field = nullptr;
+  int beneathClicks = 0;
+
+  void SetUp() override {
+    root.resize(480, 800);
+    beneath = new QPushButton("beneath", &root);
+    beneath->setGeometry(10, 10, 100, 40);
+    field = new QLineEdit(&root);
+    field->setGeometry(10, 60, 100, 30);
+    QObject::connect(beneath, &QPushButton::clicked, [this] { ++beneathClicks; });
+    root.show();
+    root.activateWindow();
+    QApplication::setActiveWindow(&root);
+    beneath->setFocus();
+  }
+  // A small centred layer with one button, so the widgets beneath lie outside it.
+  QWidget* makeLayer(const QString& name, QPushButton** button = nullptr) {
+    auto* layer = new QWidget;
+    layer->setObjectName(name);
+    layer->resize(200, 100);
+    auto* b = new QPushButton("ok", layer);
+    b->setObjectName(name + "Button");
+    b->setGeometry(10, 10, 80, 30);
+    if (button) *button = b;
+    return layer;
+  }
+};
+using LayerHostOrder = LayerFixture;
+using ModalGuard = LayerFixture;
+}  // namespace
+
+TEST_F(LayerHostOrder, ChildrenStackByDepthAndEqualDepthsByArrival) {
+  LayerHost* host = root.layers();
+  QWidget* alert = makeLayer("alert");
+  QWidget* busy = makeLayer("busy");
+  QWidget* splash = makeLayer("splash");
+  QWidget* search = makeLayer("search");
+  QWidget* picker = makeLayer("picker");
+  host->addLayer(alert, LayerHost::AlertDepth);
+  host->addLayer(splash, LayerHost::PopupDepth);
+  host->addLayer(picker, LayerHost::PickerDepth);
+  host->addLayer(busy, LayerHost::BusyOverlayDepth);
+  host->addLayer(search, LayerHost::PopupDepth);  // same depth as the splash: on top of it
+  EXPECT_EQ(host->layers(), (QList<QWidget*>{picker, splash, search, busy, alert}));
+
+  // An ordinary child added later (the navigator) stays beneath every layer.
+  auto* navigator = new QWidget(&root);
+  navigator->show();
+  QCoreApplication::sendPostedEvents();
+  QList<QWidget*> stacking;
+  for (QObject* o : root.children())
+    if (auto* w = qobject_cast<QWidget*>(o)) stacking << w;
+  EXPECT_LT(stacking.indexOf(navigator), stacking.indexOf(picker));
+  EXPECT_EQ(stacking.mid(stacking.size() - 5), (QList<QWidget*>{picker, splash, search, busy, alert}));
+  EXPECT_EQ(root.childAt(120, 60), alert->childAt(0, 0) ? root.childAt(120, 60) : alert);
+
+  // Full-size layers follow the root; removal hands the widget back.
+  EXPECT_EQ(alert->geometry(), root.rect());
+  root.resize(1280, 800);
+  EXPECT_EQ(busy->geometry(), QRect(0, 0, 1280, 800));
+  EXPECT_TRUE(host->removeLayer(alert));
+  EXPECT_EQ(alert->parentWidget(), nullptr);
+  EXPECT_FALSE(host->contains(alert));
+  delete alert;
+  host->addLayer(makeLayer("centred"), 5, LayerHost::Centred);
+  EXPECT_EQ(host->layers().first()->geometry(), QRect(540, 350, 200, 100));
+}
+
+TEST_F(ModalGuard, NothingBeneathAModalLayerIsReachableButKeysReachTheBackHook) {
+  QPushButton* ok = nullptr;
+  QWidget* alert = makeLayer("alert", &ok);
+  int okClicks = 0;
+  QObject::connect(ok, &QPushButton::clicked, [&] { ++okClicks; });
+  root.layers()->addLayer(alert, LayerHost::AlertDepth, LayerHost::Centred | LayerHost::Modal);
+  ASSERT_EQ(root.layers()->topModalLayer(), alert);
+
+  // A click beneath does nothing; a click in the alert works.
+  QTest::mouseClick(beneath, Qt::LeftButton);
+  EXPECT_EQ(beneathClicks, 0);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_EQ(okClicks, 1);
+
+  // Focus was moved into the alert and stays there: neither setFocus nor Tab leaves it.
+  EXPECT_TRUE(alert->isAncestorOf(QApplication::focusWidget()));
+  field->setFocus();
+  EXPECT_TRUE(alert->isAncestorOf(QApplication::focusWidget()));
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(alert->isAncestorOf(QApplication::focusWidget())) << i;
+  }
+  QTest::keyClick(beneath, Qt::Key_Space);  // a key sent beneath does not click it either: focus is in the alert
+  EXPECT_EQ(beneathClicks, 0);
+
+  // The back key still reaches the application-level hook, which can close the alert.
+  int backs = 0;
+  QObject::connect(&BackKeyAdapter::instance(), &BackKeyAdapter::backKeyPressed, alert, [&](BackKeyEvent* e) {
+    ++backs;
+    e->preventDefault();
+    root.layers()->removeLayer(alert);
+  });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(backs, 1);
+  EXPECT_FALSE(root.layers()->contains(alert));
+  delete alert;
+
+  // With the alert gone, what lay beneath works again.
+  QTest::mouseClick(beneath, Qt::LeftButton);
+  EXPECT_EQ(beneathClicks, 1);
+  field->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+TEST_F(ModalGuard, ANonModalLayerBlocksNothingAndModalityCanChange) {
+  QWidget* overlay = makeLayer("busy");
+  root.layers()->addLayer(overlay, LayerHost::BusyOverlayDepth, LayerHost::Centred);
+  QTest::mouseClick(beneath, Qt::LeftButton);
+  EXPECT_EQ(beneathClicks, 1);
+  field->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  // Tab walks the whole window: from the overlay's button it comes back to the widgets beneath.
+  bool reachedBeneath = false;
+  for (int i = 0; i < 6 && !reachedBeneath; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reachedBeneath = QApplication::focusWidget() == beneath || QApplication::focusWidget() == field;
+  }
+  EXPECT_TRUE(reachedBeneath);
+
+  root.layers()->setModal(overlay, true);
+  EXPECT_TRUE(root.layers()->isBlocked(beneath));
+  QTest::mouseClick(beneath, Qt::LeftButton);
+  EXPECT_EQ(beneathClicks, 1);
+  // A hidden modal layer blocks nothing.
+  overlay->hide();
+  EXPECT_FALSE(root.layers()->isBlocked(beneath));
+  QTest::mouseClick(beneath, Qt::LeftButton);
+  EXPECT_EQ(beneathClicks, 2);
+
+  // A non-modal layer above a modal one stays usable.
+  overlay->show();
+  QPushButton* top = nullptr;
+  QWidget* above = makeLayer("above", &top);
+  root.layers()->addLayer(above, LayerHost::AlertDepth, LayerHost::NoFlags);
+  above->move(0, 300);
+  EXPECT_FALSE(root.layers()->isBlocked(top));
+  EXPECT_TRUE(root.layers()->isBlocked(beneath));
+}
+
+TEST(BackKeyAdapter, BackAndEscapeAreTheBackKeyCountedOncePerPress) {
+  QWidget window;
+  auto* inner = new QWidget(&window);
+  inner->setFocusPolicy(Qt::StrongFocus);
+  window.show();
+  int backs = 0;
+  int keys = 0;
+  QObject::connect(&BackKeyAdapter::instance(), &BackKeyAdapter::backKeyPressed, &window, [&](BackKeyEvent*) { ++backs; });
+  QObject::connect(&BackKeyAdapter::instance(), &BackKeyAdapter::keyPressed, &window, [&](QKeyEvent*) { ++keys; });
+  // Ignored by the inner widget, the press travels to the window: still one press.
+  QTest::keyClick(inner, Qt::Key_Escape);
+  QTest::keyClick(inner, Qt::Key_Back);
+  QTest::keyClick(inner, Qt::Key_A);
+  EXPECT_EQ(backs, 2);
+  EXPECT_EQ(keys, 3);
+  EXPECT_FALSE(BackKeyAdapter::isBackKey(nullptr));
+}

@@ -1,0 +1,77 @@
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include "services/ServiceRequestEngine.h"
+
+namespace {
+
+using Engine = ServiceRequestEngine;
+
+TEST(ServiceRequestEngine, QueryAndFormTextIsEncodedInOnePlace) {
+  const std::pair<QString, QByteArray> cases[] = {
+      {"ab cd", "ab+cd"},
+      {"a+b", "a%2Bb"},
+      {"x&y=z", "x%26y%3Dz"},
+      {"100%", "100%25"},
+      {"-._~", "-._~"},
+      {"?#/", "%3F%23%2F"},
+      {QString::fromUtf8("é"), "%C3%A9"},
+      {"", ""},
+  };
+  for (const auto& [text, encoded] : cases) EXPECT_EQ(Engine::encodeQueryText(text), encoded) << text.toStdString();
+
+  EXPECT_EQ(Engine::endpointTarget("/orvoMageApi/index/search/?q=ab cd"), "/orvoMageApi/index/search/?q=ab+cd");
+  EXPECT_EQ(Engine::endpointTarget("/orvoMageApi/index/login/"), "/orvoMageApi/index/login/");
+  EXPECT_EQ(Engine::endpointTarget("/a b/"), "/a%20b/");
+  EXPECT_EQ(Engine::formBody({{"username", "a@b.c"}, {"pass", "p&q=r s"}}), "pass=p%26q%3Dr+s&username=a%40b.c");
+  EXPECT_TRUE(Engine::formBody({}).isEmpty());
+}
+
+TEST(ServiceRequestEngine, SignatureAndBasicAuthorization) {
+  const QByteArray expected =
+      "1:key.of.fifteen:" +
+      QCryptographicHash::hash("key.of.fifteen/orvoMageApi/index/search/?q=ab+cdsecret", QCryptographicHash::Sha1).toHex();
+  EXPECT_EQ(Engine::signature("/orvoMageApi/index/search/?q=ab+cd", "key.of.fifteen", "secret"), expected);
+  EXPECT_EQ(expected.size(), 2 + 14 + 1 + 40);
+  EXPECT_EQ(Engine::basicAuthorization("user", "pass"), "Basic dXNlcjpwYXNz");
+}
+
+TEST(ServiceRequestEngine, HeaderOrderOfTheTwoProfiles) {
+  Engine::ApiHeaders parts;
+  parts.signedTarget = "sig";
+  parts.deviceInfo = "dev";
+  parts.sessionId = QString("sess");
+  parts.basicCredentials = QPair<QString, QString>("u", "p");
+  parts.extraHeaders = {{"E1", "1"}, {"E2", "2"}};
+  auto names = [](const Engine::Headers& headers) {
+    QList<QByteArray> n;
+    for (const auto& h : headers) n.append(h.first);
+    return n;
+  };
+  EXPECT_EQ(names(Engine::apiHeaders(Engine::Profile::StaticClient, parts)),
+            (QList<QByteArray>{"X-Orvo-Auth", "x-orvo-platform-data", "Authorization", "E1", "E2",
+                               "Orvo_Cookie_Rewrite"}));
+  EXPECT_EQ(names(Engine::apiHeaders(Engine::Profile::InstanceClient, parts)),
+            (QList<QByteArray>{"X-Orvo-Auth", "x-orvo-platform-data", "Orvo_Cookie_Rewrite", "Authorization", "E1",
+                               "E2"}));
+  parts = {};
+  EXPECT_TRUE(Engine::apiHeaders(Engine::Profile::StaticClient, parts).isEmpty());
+}
+
+TEST(ServiceRequestEngine, WhatCountsAsSetAndItsTextForm) {
+  const std::pair<QJsonValue, bool> cases[] = {
+      {QJsonValue(), false},          {QJsonValue(QJsonValue::Undefined), false}, {false, false}, {true, true},
+      {0, false},                     {0.5, true},                                 {"", false},   {"0", true},
+      {QJsonArray{}, true},           {QJsonObject{}, true},
+  };
+  for (const auto& [value, set] : cases) EXPECT_EQ(Engine::isSet(value), set);
+  EXPECT_EQ(Engine::textForm(12345), "12345");
+  EXPECT_EQ(Engine::textForm(0.1), "0.1");
+  EXPECT_EQ(Engine::textForm("abc"), "abc");
+  EXPECT_EQ(Engine::textForm(QJsonObject{{"a", 1}}), "{\"a\":1}");
+  EXPECT_EQ(Engine::loggablePath("/orvoMageApi/index/search/?q=secret"), "/orvoMageApi/index/search/?…");
+}
+
+}  // namespace

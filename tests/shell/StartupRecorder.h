@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+#include "shell/CustomViewNavigatorApplication.h"
+#include "shell/PlaceholderMenu.h"
+
+// Start-up steps that record their calls in order and answer as the test
+// sets them; the connectivity answers are given by the test.
+struct StartupRecorder {
+  QStringList calls;
+  bool online = false;
+  bool signedIn = false;
+  QString saveFolder;
+  int activeDownloads = 2;
+  int movieCount = 0;
+  bool pendingDeepLink = false;
+  QString platformOS = QStringLiteral("DemoMaker");
+  QStringList invokeArguments;
+  QString deviceInfo;
+  QStringList errors;
+  int menuFactoryCalls = 0;
+  bool lastMenuSmallScreen = false;
+  std::function<IApplicationMenu*(bool, bool)> menuFactory;
+
+  std::function<void()> statusListener;
+  int statusListenerRemovals = 0;
+  std::function<void()> genreCallback;
+  QPointer<QWidget> splashMade;
+  int firstIndex = -1;
+
+  // Delivers one "internetStatus" answer, as connectivity detection would.
+  void answer(bool isOnline) {
+    online = isOnline;
+    if (statusListener) statusListener();
+  }
+
+  CustomViewNavigatorApplication::StartupSteps steps() {
+    auto s = CustomViewNavigatorApplication::defaultSteps();
+    auto log = [this](const QString& name) { calls << name; };
+    s.setConfigData = [=](const std::optional<QByteArray>&) { log("setConfigData"); };
+    s.initializeRatings = [=](const QByteArray&) { log("initializeRatings"); };
+    s.setLinkListData = [=](const QByteArray&) { log("setLinkListData"); };
+    s.loadServiceConfig = [=](const QByteArray&) { log("loadServiceConfig"); };
+    s.loadCastDeviceConfig = [=](const QByteArray&) { log("loadCastDeviceConfig"); };
+    s.setInvokeArguments = [=](const QStringList& a) {
+      log("setInvokeArguments");
+      invokeArguments = a;
+    };
+    s.retrieveLoggedInUserDetails = [=] { log("retrieveLoggedInUserDetails"); };
+    s.setupDatabaseConnection = [=] { log("setupDatabaseConnection"); };
+    s.isValidLoggedInUser = [this] { return signedIn; };
+    s.userDefaultSaveFolder = [this] { return saveFolder; };
+    s.numberOfActiveDownload = [this] { return activeDownloads; };
+    s.platformOS = [this] { return platformOS; };
+    s.setDeviceInfo = [=](const QString& info) {
+      log("setDeviceInfo");
+      deviceInfo = info;
+    };
+    s.initNetworkChangeDetection = [=](std::function<void()> onStatus) -> std::function<void()> {
+      log("initNetworkChangeDetection");
+      statusListener = onStatus;
+      return [this] {
+        ++statusListenerRemovals;
+        statusListener = nullptr;
+      };
+    };
+    s.isOnline = [this] { return online; };
+    s.makeSplash = [=]() -> QWidget* {
+      log("makeSplash");
+      auto* splash = new QLabel(QStringLiteral("splash"));
+      splashMade = splash;
+      return splash;
+    };
+    s.clearDataServiceCookie = [=] { log("clearDataServiceCookie"); };
+    s.getGenreList = [=](std::function<void()> onGenres) {
+      log("getGenreList");
+      genreCallback = onGenres;
+    };
+    s.makeMenu = [=](bool phone, bool smallScreen) -> IApplicationMenu* {
+      log("makeMenu");
+      ++menuFactoryCalls;
+      lastMenuSmallScreen = smallScreen;
+      if (menuFactory) return menuFactory(phone, smallScreen);
+      return CustomViewNavigatorApplication::defaultSteps().makeMenu(phone, smallScreen);
+    };
+    s.goToViewBasedOnSelectedItem = [=](int index) {
+      log("goToViewBasedOnSelectedItem");
+      firstIndex = index;
+    };
+    s.localMovieCount = [this] { return movieCount; };
+    s.hasPendingDeepLink = [this] { return pendingDeepLink; };
+    s.invokeDeepLink = [=] { log("invokeDeepLink"); };
+    s.checkForActivePromotion = [=] { log("checkForActivePromotion"); };
+    s.reportError = [=](const QString& message) {
+      log("reportError");
+      errors << message;
+    };
+    return s;
+  }
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// The shop's titles, genres, banners and accounts, read from the JSON fixtures
+// in tools/localshop/data (embedded under :/localshop). Addresses in the
+// replies point at the shop that serves them.
+class ShopCatalogue {
+ public:
+  static constexpr int kPageSize = 12;
+
+  ShopCatalogue();
+
+  void setShopAddress(const QString& baseUrl) { base_ = baseUrl; }
+
+  QJsonArray genres() const;
+  QJsonArray banners() const;
+  // One page of a catalogue section; false when the section is unknown.
+  bool page(const QByteArray& section, int page, const QString& genre, QJsonObject* reply) const;
+  QJsonArray search(const QString& text) const;
+  QJsonArray newReleases(bool tv) const;
+  // A title by product id, or by vendor id (an episode when isEpisode); empty when unknown.
+  QJsonObject productDetails(int productId, const QString& vendorId, bool isEpisode,
+                             const QString& username) const;
+  // The link data of a title for a definition; empty when the title is unknown.
+  QJsonObject links(const QString& vendorId, const QString& definition) const;
+  // The user's movies (owned and rented) and TV shows.
+  QJsonArray userMovies(const QString& username) const;
+  QJsonArray userShows(const QString& username) const;
+
+  // Accounts: the fixture record of the user, empty when unknown.
+  QJsonObject user(const QString& username) const;
+  bool owns(const QString& username, const QString& vendorId) const;
+
+  int movieCount() const { return int(movies_.size()); }
+  int showCount() const { return int(shows_.size()); }
+
+ private:
+  QJsonObject listItem(const QJsonObject& title, bool tv) const;
+  QJsonObject findByVendor(const QString& vendorId, bool* isEpisode, QJsonObject* show) const;
+  QString address(const QString& path) const { return base_ + path; }
+
+  QString base_;
+  QJsonArray movies_;
+  QJsonArray shows_;
+  QJsonArray genres_;
+  QJsonArray banners_;
+  QJsonArray users_;
+};
