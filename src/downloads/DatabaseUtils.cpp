@@ -42,8 +42,8 @@ constexpr const char* ADD_VIDEO_DEFINITION =
 constexpr const char* INSERT_ROW =
     "INSERT INTO downloadFileTable (username, tvShowId, videoType, title, fileName, fileLocation, "
     "downloadLink, totalFileSize, posterFileName, isComplete, completeDeletedFlag, vendorId, "
-    "videoDefinition) VALUES (@username, @tvShowId, @videoType, @title, @fileName, @fileLocation, "
-    "@downloadLink, @totalFileSize, @posterFileName, 0, 0, @vendorId, @videoDefinition)";
+    "videoDefinition) VALUES (:username, :tvShowId, :videoType, :title, :fileName, :fileLocation, "
+    ":downloadLink, :totalFileSize, :posterFileName, 0, 0, :vendorId, :videoDefinition)";
 
 bool g_open = false;
 
@@ -141,18 +141,18 @@ QList<DigitalItemPtr> DatabaseUtils::insertRow(const DigitalItemPtr& item, int v
   QSqlQuery query = newQuery();
   prepare(query, INSERT_ROW);
   const bool show = videoType == 1;
-  query.bindValue(QStringLiteral("@username"), currentUser());
-  query.bindValue(QStringLiteral("@tvShowId"), videoType == 2 ? item->tvShowId() : 0);
-  query.bindValue(QStringLiteral("@videoType"), videoType);
-  query.bindValue(QStringLiteral("@title"), item->title());
-  query.bindValue(QStringLiteral("@fileName"), show ? QVariant() : QVariant(item->fileName()));
-  query.bindValue(QStringLiteral("@fileLocation"),
+  query.bindValue(QStringLiteral(":username"), currentUser());
+  query.bindValue(QStringLiteral(":tvShowId"), videoType == 2 ? item->tvShowId() : 0);
+  query.bindValue(QStringLiteral(":videoType"), videoType);
+  query.bindValue(QStringLiteral(":title"), item->title());
+  query.bindValue(QStringLiteral(":fileName"), show ? QVariant() : QVariant(item->fileName()));
+  query.bindValue(QStringLiteral(":fileLocation"),
                   item->fileLocation().isNull() ? QVariant() : QVariant(item->fileLocation()));
-  query.bindValue(QStringLiteral("@downloadLink"), show ? QVariant() : QVariant(item->downloadLink()));
-  query.bindValue(QStringLiteral("@totalFileSize"), show ? QVariant() : QVariant(0.0));
-  query.bindValue(QStringLiteral("@posterFileName"), item->posterFileName());
-  query.bindValue(QStringLiteral("@vendorId"), item->vendorId());
-  query.bindValue(QStringLiteral("@videoDefinition"), show ? QVariant() : QVariant(currentDefinition()));
+  query.bindValue(QStringLiteral(":downloadLink"), show ? QVariant() : QVariant(item->downloadLink()));
+  query.bindValue(QStringLiteral(":totalFileSize"), show ? QVariant() : QVariant(0.0));
+  query.bindValue(QStringLiteral(":posterFileName"), item->posterFileName());
+  query.bindValue(QStringLiteral(":vendorId"), item->vendorId());
+  query.bindValue(QStringLiteral(":videoDefinition"), show ? QVariant() : QVariant(currentDefinition()));
   if (!execWrite(query)) return {};
   return selectLastestData();
 }
@@ -176,25 +176,25 @@ QList<DigitalItemPtr> DatabaseUtils::insertEpisode(const DigitalItemPtr& item) {
 void DatabaseUtils::updateVideoSize(const DigitalItemPtr& item) {
   if (!item) return;
   QSqlQuery query = newQuery();
-  query.prepare(QStringLiteral("UPDATE downloadFileTable SET totalFileSize=@totalFileSize WHERE id=@id"));
-  query.bindValue(QStringLiteral("@totalFileSize"), item->totalFileSize());
-  query.bindValue(QStringLiteral("@id"), item->id());
+  query.prepare(QStringLiteral("UPDATE downloadFileTable SET totalFileSize=:totalFileSize WHERE id=:id"));
+  query.bindValue(QStringLiteral(":totalFileSize"), item->totalFileSize());
+  query.bindValue(QStringLiteral(":id"), item->id());
   execWrite(query);
 }
 
 void DatabaseUtils::updateVideoDownloadComplete(const DigitalItemPtr& item) {
   if (!item) return;
   QSqlQuery query = newQuery();
-  query.prepare(QStringLiteral("UPDATE downloadFileTable SET isComplete=@isComplete WHERE id=@id"));
-  query.bindValue(QStringLiteral("@isComplete"), item->isComplete() ? 1 : 0);
-  query.bindValue(QStringLiteral("@id"), item->id());
+  query.prepare(QStringLiteral("UPDATE downloadFileTable SET isComplete=:isComplete WHERE id=:id"));
+  query.bindValue(QStringLiteral(":isComplete"), item->isComplete() ? 1 : 0);
+  query.bindValue(QStringLiteral(":id"), item->id());
   execWrite(query);
 }
 
 void DatabaseUtils::deleteData(int id) {
   QSqlQuery query = newQuery();
-  query.prepare(QStringLiteral("DELETE FROM downloadFileTable WHERE id=@id"));
-  query.bindValue(QStringLiteral("@id"), id);
+  query.prepare(QStringLiteral("DELETE FROM downloadFileTable WHERE id=:id"));
+  query.bindValue(QStringLiteral(":id"), id);
   execWrite(query);
 }
 
@@ -208,64 +208,64 @@ QList<DigitalItemPtr> DatabaseUtils::getExistedItem(const DigitalItemPtr& item) 
   if (!item) return {};
   QSqlQuery query = newQuery();
   query.prepare(QStringLiteral(
-      "SELECT * FROM downloadFileTable WHERE username=@username AND videoType=@videoType AND vendorId=@vendorId"));
-  query.bindValue(QStringLiteral("@username"), currentUser());
-  query.bindValue(QStringLiteral("@videoType"), item->videoType());
-  query.bindValue(QStringLiteral("@vendorId"), item->vendorId());
+      "SELECT * FROM downloadFileTable WHERE username=:username AND videoType=:videoType AND vendorId=:vendorId"));
+  query.bindValue(QStringLiteral(":username"), currentUser());
+  query.bindValue(QStringLiteral(":videoType"), item->videoType());
+  query.bindValue(QStringLiteral(":vendorId"), item->vendorId());
   return execSelect(query);
 }
 
 QList<DigitalItemPtr> DatabaseUtils::getMoviesList() {
   QSqlQuery query = newQuery();
-  query.prepare(QStringLiteral("SELECT * FROM downloadFileTable WHERE username=@username AND videoType=0"));
-  query.bindValue(QStringLiteral("@username"), currentUser());
+  query.prepare(QStringLiteral("SELECT * FROM downloadFileTable WHERE username=:username AND videoType=0"));
+  query.bindValue(QStringLiteral(":username"), currentUser());
   return execSelect(query);
 }
 
 QList<DigitalItemPtr> DatabaseUtils::getTVShowsList() {
   QSqlQuery query = newQuery();
-  query.prepare(QStringLiteral("SELECT * FROM downloadFileTable WHERE username=@username AND videoType=1"));
-  query.bindValue(QStringLiteral("@username"), currentUser());
+  query.prepare(QStringLiteral("SELECT * FROM downloadFileTable WHERE username=:username AND videoType=1"));
+  query.bindValue(QStringLiteral(":username"), currentUser());
   return execSelect(query);
 }
 
 QList<DigitalItemPtr> DatabaseUtils::getEpisodeListByTVShowId(int tvShowId) {
   QSqlQuery query = newQuery();
   query.prepare(QStringLiteral(
-      "SELECT * FROM downloadFileTable WHERE username=@username AND videoType=2 AND tvShowId=@tvShowId"));
-  query.bindValue(QStringLiteral("@username"), currentUser());
-  query.bindValue(QStringLiteral("@tvShowId"), tvShowId);
+      "SELECT * FROM downloadFileTable WHERE username=:username AND videoType=2 AND tvShowId=:tvShowId"));
+  query.bindValue(QStringLiteral(":username"), currentUser());
+  query.bindValue(QStringLiteral(":tvShowId"), tvShowId);
   return execSelect(query);
 }
 
 QList<DigitalItemPtr> DatabaseUtils::getAllMovieAndEpisodes() {
   QSqlQuery query = newQuery();
   query.prepare(QStringLiteral(
-      "SELECT * FROM downloadFileTable WHERE username=@username AND videoType<>1 AND isComplete=1"));
-  query.bindValue(QStringLiteral("@username"), currentUser());
+      "SELECT * FROM downloadFileTable WHERE username=:username AND videoType<>1 AND isComplete=1"));
+  query.bindValue(QStringLiteral(":username"), currentUser());
   return execSelect(query);
 }
 
 QList<DigitalItemPtr> DatabaseUtils::getActiveDownload() {
   QSqlQuery query = newQuery();
   query.prepare(QStringLiteral(
-      "SELECT * FROM downloadFileTable WHERE username=@username AND completeDeletedFlag=0 AND videoType<>1"));
-  query.bindValue(QStringLiteral("@username"), currentUser());
+      "SELECT * FROM downloadFileTable WHERE username=:username AND completeDeletedFlag=0 AND videoType<>1"));
+  query.bindValue(QStringLiteral(":username"), currentUser());
   return execSelect(query);
 }
 
 DigitalItemPtr DatabaseUtils::getSelectedData(int id) {
   QSqlQuery query = newQuery();
-  query.prepare(QStringLiteral("SELECT * FROM downloadFileTable WHERE id=@id"));
-  query.bindValue(QStringLiteral("@id"), id);
+  query.prepare(QStringLiteral("SELECT * FROM downloadFileTable WHERE id=:id"));
+  query.bindValue(QStringLiteral(":id"), id);
   const QList<DigitalItemPtr> rows = execSelect(query);
   return rows.isEmpty() ? DigitalItemPtr() : rows.first();
 }
 
 QList<DigitalItemPtr> DatabaseUtils::getItemByVendorId(const QString& vendorId) {
   QSqlQuery query = newQuery();
-  query.prepare(QStringLiteral("SELECT * FROM downloadFileTable WHERE username=@username AND vendorId=@vendorId"));
-  query.bindValue(QStringLiteral("@username"), currentUser());
-  query.bindValue(QStringLiteral("@vendorId"), vendorId);
+  query.prepare(QStringLiteral("SELECT * FROM downloadFileTable WHERE username=:username AND vendorId=:vendorId"));
+  query.bindValue(QStringLiteral(":username"), currentUser());
+  query.bindValue(QStringLiteral(":vendorId"), vendorId);
   return execSelect(query);
 }

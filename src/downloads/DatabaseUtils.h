@@ -11,7 +11,7 @@ class QSqlQuery;
 // movie or episode and one per TV show with a downloaded episode, for every
 // user who signed in here. One SQLite connection for the whole process,
 // opened at start-up and never closed; every statement runs synchronously and
-// binds its values as named parameters.
+// binds its values as named parameters (":vendorId").
 //
 // Selects hand out new title records, never raw rows. A select that finds no
 // row gives an empty list (getSelectedData: a null pointer).
