@@ -176,7 +176,9 @@ void AIRAppUtils::addPopup(QWidget* element, int depth, bool center, bool modal)
   }
   if (!element) return;
   LayerHost::Flags flags = center ? LayerHost::Centred : LayerHost::NoFlags;
-  if (element->property("percentSize").toBool()) flags |= LayerHost::FullSize;
+  const QSizePolicy policy = element->sizePolicy();
+  if (policy.horizontalPolicy() == QSizePolicy::Expanding && policy.verticalPolicy() == QSizePolicy::Expanding)
+    flags |= LayerHost::FullSize;
   layers->addLayer(element, depth, flags);
 }
 

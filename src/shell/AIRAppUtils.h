@@ -49,7 +49,8 @@ class AIRAppUtils {
   // --- Popups on the application root, size, idle mode ------------------------
   // Places element on the application root at depth. Modal: the shared
   // backdrop (black, alpha 0.7) is placed anew at depth - 1, and a depth - 1
-  // below 0 puts the element at depth 0.
+  // below 0 puts the element at depth 0. An element whose size policy expands
+  // in both directions (100 % width and height) follows the application's size.
   static void addPopup(QWidget* element, int depth, bool center = false, bool modal = false);
   // Removes the shared backdrop when there is one, then the element.
   static void removePopup(QWidget* element);
