@@ -30,6 +30,7 @@ bool BackKeyAdapter::dispatchKeyPress(QKeyEvent* e) {
   if (!isBackKey(e)) return false;
   BackKeyEvent back(e);
   emit backKeyPressed(&back);
+  if (!back.isDefaultPrevented()) emit backKeyUnhandled(e);
   return back.isDefaultPrevented();
 }
 

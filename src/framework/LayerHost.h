@@ -26,7 +26,11 @@ class LayerHost : public QObject {
   static constexpr int BubbleDepth = 999;
   static constexpr int PickerDepth = 100;  // option picker, cast connecting popup, remote controller
 
-  enum Flag { NoFlags = 0, FullSize = 1, Centred = 2, Modal = 4 };
+  // FullSize: follows the host's size. Centred: kept centred at its own size.
+  // Modal: the guard keeps input inside it while it shows. ClickThrough: the
+  // layer (children included) takes no mouse or touch input, so what lies
+  // beneath stays usable under a covering non-modal layer (the busy overlay).
+  enum Flag { NoFlags = 0, FullSize = 1, Centred = 2, Modal = 4, ClickThrough = 8 };
   Q_DECLARE_FLAGS(Flags, Flag)
 
   explicit LayerHost(QWidget* host);
@@ -45,6 +49,7 @@ class LayerHost : public QObject {
   void setDepth(QWidget* w, int depth);
   bool isModal(const QWidget* w) const;
   void setModal(QWidget* w, bool modal);
+  void setClickThrough(QWidget* w, bool on);
   // The layers from bottom to top.
   QList<QWidget*> layers() const;
   // The top visible modal layer, or nullptr.

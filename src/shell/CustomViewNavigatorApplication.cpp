@@ -18,12 +18,17 @@
 #include "framework/StyleReader.h"
 #include "framework/View.h"
 #include "framework/ViewNavigator.h"
+#include "framework/VectorIcon.h"
+#include "kit/IconLabel.h"
+#include "kit/SplashLoadingView.h"
 #include "platform/NativeExtensionError.h"
 #include "services/ConfigData.h"
+#include "services/DataService.h"
 #include "services/LinkListUtils.h"
 #include "services/NetworkEvent.h"
 #include "services/NetworkUtils.h"
 #include "services/RatingUtils.h"
+#include "services/XmlRecordDecoder.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/IApplicationMenu.h"
 #include "shell/MobileUtils.h"
@@ -32,6 +37,8 @@
 #include "shell/PlaceholderMenu.h"
 #include "shell/ProcessIndicator.h"
 #include "shell/Utils.h"
+#include "shell/ViewController.h"
+#include "shell/ViewsUtils.h"
 
 namespace {
 CustomViewNavigatorApplication* g_application = nullptr;
@@ -54,7 +61,9 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.setConfigData = [](const std::optional<QByteArray>& xml) { ConfigData::setConfigData(xml); };
   s.initializeRatings = [](const QByteArray& xml) { RatingUtils::initializeRatings(xml); };
   s.setLinkListData = [](const QByteArray& xml) { LinkListUtils::setLinkListData(xml); };
-  s.loadServiceConfig = [](const QByteArray&) {};
+  s.loadServiceConfig = [](const QByteArray& xml) {
+    DataService::loadServiceConfig(XmlRecordDecoder::decode(xml));
+  };
   s.loadCastDeviceConfig = [](const QByteArray& xml) { CastDeviceUtils::loadCastDeviceConfig(xml); };
   s.setInvokeArguments = [](const QStringList&) {};
   s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };
@@ -70,7 +79,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
     return [connection] { QObject::disconnect(connection); };
   };
   s.isOnline = [] { return NetworkUtils::isOnline(); };
-  s.makeSplash = []() -> QWidget* { return nullptr; };
+  s.makeSplash = []() -> QWidget* { return new SplashLoadingView; };
   s.addPopup = [](QWidget* popup, int depth) {
     if (popup && instance()) instance()->layers()->addLayer(popup, depth, LayerHost::FullSize);
   };
@@ -84,7 +93,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
     if (!phone && smallScreen) menu->setProperty("styleName", QString::fromLatin1(SMALL_SCREEN_STYLE_NAME));
     return menu;
   };
-  s.goToViewBasedOnSelectedItem = [](int) {};
+  s.goToViewBasedOnSelectedItem = [](int index) { ViewController::goToViewBasedOnSelectedItem(index); };
   s.localMovieCount = [] { return 0; };
   s.hasPendingDeepLink = [] { return false; };
   s.invokeDeepLink = [] {};
@@ -249,8 +258,9 @@ void CustomViewNavigatorApplication::setupMainApplicationChildren() {
   addApplicationViewNavigator();
   layoutChildren();
   const bool online = m_steps.isOnline();
-  int index = 0;  // home
-  if (!online && m_steps.isValidLoggedInUser()) index = m_steps.localMovieCount() > 0 ? 2 : 3;
+  int index = ViewsUtils::INDEX_HOME;
+  if (!online && m_steps.isValidLoggedInUser())
+    index = m_steps.localMovieCount() > 0 ? ViewsUtils::INDEX_MY_MOVIE : ViewsUtils::INDEX_MY_TV_SHOW;
   m_steps.goToViewBasedOnSelectedItem(index);
   MobileUtils::setApplicationHasSetupComplete(true);
   CallLater::run(

@@ -331,3 +331,18 @@ TEST_F(OnStage, OneSearchPopupAtATime) {
   MobileUtils::showSearchPopup();
   EXPECT_EQ(made, 2);
 }
+
+TEST(MobileUtilsTitles, LocalTitlesTakeTheFirstMatchingCloudProductId) {
+  auto title = [](const QString& vendorId, int productId) {
+    DigitalItemPtr item = DigitalItemVO::create();
+    item->setVendorId(vendorId);
+    item->setProductId(productId);
+    return item;
+  };
+  const QList<DigitalItemPtr> cloud = {title("A1", 10), title("B2", 20), title("A1", 30)};
+  const QList<DigitalItemPtr> local = {title("A1", 0), title("C3", 7), title("B2", 0)};
+  MobileUtils::setCloudDataToLocalData(cloud, local);
+  EXPECT_EQ(local[0]->productId(), 10);
+  EXPECT_EQ(local[1]->productId(), 7);
+  EXPECT_EQ(local[2]->productId(), 20);
+}
