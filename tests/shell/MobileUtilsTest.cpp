@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "framework/CallLater.h"
 #include "framework/DeviceProfile.h"
 #include "framework/FakeScheduler.h"
+#include "framework/ViewNavigator.h"
 #include "shell/MobileUtils.h"
 #include "shell/PlaceholderMenu.h"
 #include "shell/StartupRecorder.h"
@@ -345,4 +347,23 @@ TEST(MobileUtilsTitles, LocalTitlesTakeTheFirstMatchingCloudProductId) {
   EXPECT_EQ(local[0]->productId(), 10);
   EXPECT_EQ(local[1]->productId(), 7);
   EXPECT_EQ(local[2]->productId(), 20);
+}
+
+TEST_F(OnStage, KeyPressOnTheWindowReachesTheRegistryOnce) {
+  int screen = 0, popup = 0;
+  auto screenListener = counting(&screen);
+  auto popupListener = counting(&popup);
+  MobileUtils::addBackKeyListenerToStage(screenListener, 1);
+  MobileUtils::addBackKeyListenerToStage(popupListener, 10);
+  QWidget* target = app->navigator();
+  target->setFocusPolicy(Qt::StrongFocus);
+  target->setFocus();
+  QTest::keyClick(target, Qt::Key_Escape);
+  EXPECT_EQ(popup, 1);
+  EXPECT_EQ(screen, 0);
+  QTest::keyClick(target, Qt::Key_Back);
+  EXPECT_EQ(popup, 2);
+  QTest::keyClick(target, Qt::Key_Return);
+  EXPECT_EQ(popup, 2);
+  EXPECT_EQ(screen, 0);
 }
