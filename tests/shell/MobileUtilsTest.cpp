@@ -54,19 +54,26 @@ class OnStage : public ::testing::Test {
     return BackKeyAdapter::instance().dispatchKeyPress(&event);
   }
 
+  // A screen at priority 1 and a popup at priority 10, counting in screen and popup.
+  void registerScreenAndPopup() {
+    screenListener = counting(&screen);
+    popupListener = counting(&popup);
+    MobileUtils::addBackKeyListenerToStage(screenListener, 1);
+    MobileUtils::addBackKeyListenerToStage(popupListener, 10);
+  }
+
   FakeScheduler scheduler;
   StartupRecorder rec;
   std::unique_ptr<CustomViewNavigatorApplication> app;
+  int screen = 0;
+  int popup = 0;
+  MobileUtils::BackKeyListener screenListener;
+  MobileUtils::BackKeyListener popupListener;
 };
 }  // namespace
 
 TEST_F(OnStage, BackKeyReachesOnlyTheHighestPriority) {
-  int screen = 0;
-  int popup = 0;
-  auto screenListener = counting(&screen);
-  auto popupListener = counting(&popup);
-  MobileUtils::addBackKeyListenerToStage(screenListener, 1);
-  MobileUtils::addBackKeyListenerToStage(popupListener, 10);
+  registerScreenAndPopup();
 
   EXPECT_TRUE(press(Qt::Key_Escape));
   EXPECT_EQ(popup, 1);
@@ -127,11 +134,7 @@ TEST_F(OnStage, RegisteringAgainKeepsTheFirstPriority) {
 }
 
 TEST_F(OnStage, FrameworkBackEventSkipsThePriorityTest) {
-  int screen = 0, popup = 0;
-  auto screenListener = counting(&screen);
-  auto popupListener = counting(&popup);
-  MobileUtils::addBackKeyListenerToStage(screenListener, 1);
-  MobileUtils::addBackKeyListenerToStage(popupListener, 10);
+  registerScreenAndPopup();
   StageKeyEvent back;
   back.kind = StageKeyEvent::Kind::FrameworkBack;
   MobileUtils::dispatchStageKeyEvent(back);
@@ -350,11 +353,7 @@ TEST(MobileUtilsTitles, LocalTitlesTakeTheFirstMatchingCloudProductId) {
 }
 
 TEST_F(OnStage, KeyPressOnTheWindowReachesTheRegistryOnce) {
-  int screen = 0, popup = 0;
-  auto screenListener = counting(&screen);
-  auto popupListener = counting(&popup);
-  MobileUtils::addBackKeyListenerToStage(screenListener, 1);
-  MobileUtils::addBackKeyListenerToStage(popupListener, 10);
+  registerScreenAndPopup();
   QWidget* target = app->navigator();
   target->setFocusPolicy(Qt::StrongFocus);
   target->setFocus();
