@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "framework/ApplicationRoot.h"
+#include "framework/BackKeyAdapter.h"
+#include "framework/BackKeyEvent.h"
 #include "framework/CallLater.h"
 #include "framework/FakeScheduler.h"
 #include "framework/LayerHost.h"
@@ -172,6 +175,29 @@ TEST_F(CustomAlertTest, CancelGivesNullAndNothingWhenNoneShows) {
   EXPECT_FALSE(view && root->layers()->contains(view));
   CustomAlert::cancel();
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CustomAlertTest, BackKeyReachesTheListenersBeneathTheModalAlertWhichCancelIt) {
+  // A screen's back handler: with an alert showing it cancels it and does nothing else.
+  int screenBacks = 0;
+  QObject::connect(&BackKeyAdapter::instance(), &BackKeyAdapter::backKeyPressed, root.get(), [&](BackKeyEvent* e) {
+    if (CustomAlert::isShowing()) {
+      e->preventDefault();
+      CustomAlert::cancel();
+      return;
+    }
+    ++screenBacks;
+  });
+  QVariant value = "unset";
+  CustomAlert::show("Quit?", "T", {{"Yes", true, {}}}, [&](const CustomAlertEvent& e) { value = e.value(); });
+  QApplication::setActiveWindow(root.get());
+  button(0)->setFocus();
+  QTest::keyClick(button(0), Qt::Key_Escape);
+  EXPECT_FALSE(CustomAlert::isShowing());
+  EXPECT_TRUE(value.isNull());
+  EXPECT_EQ(screenBacks, 0);
+  QTest::keyClick(root.get(), Qt::Key_Escape);
+  EXPECT_EQ(screenBacks, 1);
 }
 
 TEST_F(CustomAlertTest, AlertOpenedFromCallbackKeepsItsOwnCallback) {

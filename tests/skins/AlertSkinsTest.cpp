@@ -84,7 +84,7 @@ class AlertSkinsTest : public ::testing::Test {
 TEST_F(AlertSkinsTest, StyleSheetOfTheAreaLoadsCleanly) {
   StyleSheet own;
   ASSERT_TRUE(own.loadString([] {
-    QFile f(":/styles/alert.css");
+    QFile f(":/styles/20-alert.style");
     f.open(QIODevice::ReadOnly);
     return QString::fromUtf8(f.readAll());
   }()));
