@@ -8,11 +8,15 @@
 #include "services/BackendShopFixture.h"
 #include "framework/DeviceProfile.h"
 #include "framework/FakeScheduler.h"
+#include "framework/View.h"
+#include "framework/ViewNavigator.h"
 #include "services/ConfigData.h"
 #include "services/NetworkUtils.h"
 #include "shell/MobileUtils.h"
 #include "shell/OSUtils.h"
 #include "shell/RyvMediaPlayer_Tablet.h"
+#include "shell/ViewController.h"
+#include "shell/ViewsUtils.h"
 
 namespace {
 // The application with its own steps, against the local shop on loopback.
@@ -24,9 +28,7 @@ class ApplicationOnShop : public ::testing::Test {
   }
 
   void startAgainst(const QString& probeAddress) {
-    auto steps = CustomViewNavigatorApplication::defaultSteps();
-    steps.goToViewBasedOnSelectedItem = [this](int index) { firstIndex = index; };
-    app = std::make_unique<RyvMediaPlayer_Tablet>(steps);
+    app = std::make_unique<RyvMediaPlayer_Tablet>();
     app->resize(DeviceProfile::defaultWindowSize(DeviceProfile::Tablet));
     app->start();
     ConfigData::baseApiUrl = shop.baseUrl();
@@ -38,7 +40,11 @@ class ApplicationOnShop : public ::testing::Test {
   FakeScheduler scheduler;
   LocalShop shop;
   std::unique_ptr<RyvMediaPlayer_Tablet> app;
-  int firstIndex = -1;
+  // The view id of the screen the navigator shows.
+  QString firstScreen() const {
+    View* view = app->navigator() ? app->navigator()->activeView() : nullptr;
+    return view ? ViewController::viewIdOf(view) : QString();
+  }
 };
 }  // namespace
 
@@ -47,7 +53,7 @@ TEST_F(ApplicationOnShop, OnlineStartClearsTheSessionAndOpensHome) {
   ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
   EXPECT_TRUE(NetworkUtils::isOnline());
   EXPECT_TRUE(waitUntil([&] { return !shop.requestsTo(LocalShop::apiPath("index/logout/")).isEmpty(); }));
-  EXPECT_EQ(firstIndex, 0);
+  EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_HOME);
   EXPECT_TRUE(MobileUtils::applicationHasSetupComplete());
   EXPECT_EQ(app->downloadManager(), nullptr);
   EXPECT_TRUE(ConfigData::deviceInfo.startsWith(OSUtils::getPlatformOS() + " - "));
@@ -62,7 +68,7 @@ TEST_F(ApplicationOnShop, OfflineStartSendsNothing) {
   startAgainst(unreachable);
   ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
   EXPECT_FALSE(NetworkUtils::isOnline());
-  EXPECT_EQ(firstIndex, 0);
+  EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_HOME);
   QCoreApplication::processEvents();
   EXPECT_TRUE(shop.requestsTo(LocalShop::apiPath("index/logout/")).isEmpty());
 }
