@@ -300,10 +300,13 @@ TEST_F(CustomAlertTest, StyleNamesReachTheLabels) {
   CustomAlert::show("m", "t");
   EXPECT_EQ(CustomAlert::view()->findChild<QLabel*>("messageLb")->property("styleName").toString(), "alertMessage");
   EXPECT_EQ(CustomAlert::view()->findChild<QLabel*>("titleLb")->property("styleName").toString(), "alertTitle");
+  CustomAlert::view()->setTitle("");
+  EXPECT_TRUE(CustomAlert::view()->findChild<QLabel*>("titleLb")->isHidden());
   CustomAlert::view()->setMessage("changed while showing");
   CustomAlert::view()->setTitle("new title");
   EXPECT_EQ(CustomAlert::view()->findChild<QLabel*>("messageLb")->text(), "changed while showing");
   EXPECT_EQ(CustomAlert::view()->findChild<QLabel*>("titleLb")->text(), "new title");
+  EXPECT_FALSE(CustomAlert::view()->findChild<QLabel*>("titleLb")->isHidden());
 }
 
 TEST_F(CustomAlertTest, FocusGoesBackAfterClose) {
@@ -312,8 +315,12 @@ TEST_F(CustomAlertTest, FocusGoesBackAfterClose) {
   QApplication::setActiveWindow(root.get());
   CustomAlert::show("m", "t");
   button(0)->setFocus();
+  EXPECT_TRUE(root->layers()->isBlocked(field));  // nothing beneath the alert is reachable
+  field->setFocus();
+  QTest::keyClick(button(0), Qt::Key_Tab);
   EXPECT_FALSE(field->hasFocus());
   button(0)->click();
+  EXPECT_FALSE(root->layers()->isBlocked(field));
   EXPECT_EQ(QApplication::focusWidget(), root.get());
 
   CustomAlert::setReturnViewFocus(field);
