@@ -245,8 +245,14 @@ TEST(MobileUtilsForm, FormIsKeptAfterTheStageChanges) {
   CustomViewNavigatorApplication app(rec.steps());
   app.resize(480, 800);
   EXPECT_TRUE(MobileUtils::isMobile());
+  EXPECT_EQ(MobileUtils::deviceType(), MobileUtils::MOBILE_DEVICE);
+  app.configXml = QByteArray("<config/>");
+  app.start();
+  app.show();
   app.resize(1920, 1200);
+  // The form of the run stays; the rule itself reads the stage anew.
   EXPECT_TRUE(MobileUtils::isMobile());
+  EXPECT_EQ(MobileUtils::deviceType(), MobileUtils::TABLET_DEVICE);
   EXPECT_EQ(MobileUtils::applicationDPI(), 160);
   EXPECT_EQ(MobileUtils::runtimeDPI(), 160);
   EXPECT_EQ(MobileUtils::scaleFactor(), 1);
