@@ -13,9 +13,10 @@ class QWidget;
 //
 // The modal guard: while a visible modal layer exists, the top one (highest,
 // latest) keeps mouse presses, wheel and touch, keyboard focus and Tab inside
-// itself: nothing beneath it is reachable. Layers above it stay usable, and a
-// non-modal layer blocks nothing. Other key presses are not touched, so the
-// application-level key hook (BackKeyAdapter) still sees every one.
+// itself: nothing beneath it is reachable (keys sent to a widget beneath are
+// swallowed too). Layers above it stay usable, and a non-modal layer blocks
+// nothing. The application-level key hook (BackKeyAdapter) runs ahead of the
+// guard, so the back-key listeners still see every key press.
 class LayerHost : public QObject {
   Q_OBJECT
  public:

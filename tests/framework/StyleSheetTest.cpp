@@ -129,6 +129,7 @@ TEST_F(StyleReaders, TypedReadersWithDefaultsAndUnsetRules) {
   EXPECT_EQ(s.text("num"), "12.6");
   EXPECT_EQ(s.text("zero"), "0");
   EXPECT_EQ(s.text("missing", "dflt"), "dflt");
+  EXPECT_EQ(s.text("padText"), "a b c d");  // unquoted words
 
   struct FlagCase {
     const char* key;

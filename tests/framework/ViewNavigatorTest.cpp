@@ -157,6 +157,15 @@ TEST_F(ViewNavigatorStack, ActionBarContentIsLentAndReturnedToItsScreen) {
   nav.replaceAll(screen("other"));
   flushDeletes();
   EXPECT_TRUE(guard.isNull());
+
+  // Even a screen deleted while its content is lent takes its content along.
+  QPointer<QWidget> lent = nav.actionBar()->actionContent().first();
+  delete nav.activeView();
+  flushDeletes();
+  EXPECT_TRUE(lent.isNull());
+  EXPECT_TRUE(nav.actionBar()->actionContent().isEmpty());
+  nav.pushView(screen("after"));  // the navigator goes on
+  EXPECT_EQ(nav.actionBar()->title(), "after");
 }
 
 TEST_F(ViewNavigatorStack, AnUnhandledBackKeyReachesTheActiveScreenOnly) {
