@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -314,4 +315,37 @@ TEST_F(ViewControllerRoads, RegisteredScreenReplacesThePlaceholder) {
   EXPECT_EQ(ViewController::viewIdOf(active()), "helpView");
   EXPECT_EQ(active()->data()->value("viewTitle").toString(), "Help");  // the service sections text
   EXPECT_EQ(active()->data()->value("webUrl").toString(), LinkListUtils::helpLink);
+}
+
+TEST_F(ViewControllerRoads, ListDataComesFromTheServiceSectionsDocument) {
+  startApplication(false);
+  // The shipped document renames the children's section and gives the titles.
+  ViewController::goToViewBasedOnSelectedItem(ViewsUtils::INDEX_MOVIES_RYV_KIDZ);
+  settle();
+  EXPECT_EQ(active()->data()->value("serviceDataName").toString(), "/kids/");
+  EXPECT_EQ(active()->data()->value("viewTitle").toString(), "Kids");
+  EXPECT_EQ(active()->title(), "Kids");
+  ViewController::goToViewBasedOnSelectedItem(ViewsUtils::INDEX_MY_RENTAL);
+  settle();
+  EXPECT_EQ(active()->data()->value("viewTitle").toString(), "My Rentals");
+  // No "promotion_redemption" text: the promotion page has no title.
+  ViewController::pushViewWithData(ViewsUtils::VIEW_PROMOTION_WEB_VIEW,
+                                   ViewData::create({{"startUrl", "http://127.0.0.1:8088/promo/"}}));
+  settle();
+  EXPECT_FALSE(active()->data()->contains("viewTitle"));
+  EXPECT_EQ(active()->data()->value("webUrl").toString(), "http://127.0.0.1:8088/promo/");
+  EXPECT_TRUE(active()->title().isEmpty());
+}
+
+TEST_F(ViewControllerRoads, FocusGoesBackToTheCurrentScreen) {
+  startApplication(true);
+  app->activateWindow();
+  auto* field = new QLineEdit(app.get());
+  field->show();
+  field->setFocus();
+  settle();
+  ASSERT_TRUE(field->hasFocus());
+  ViewController::setFocusBackToCurrentView();
+  EXPECT_TRUE(active()->hasFocus());
+  EXPECT_FALSE(field->hasFocus());
 }
