@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "LocalShop.h"
-#include "services/BackendShopFixture.h"
 #include "framework/DeviceProfile.h"
 #include "framework/FakeScheduler.h"
 #include "framework/View.h"
 #include "framework/ViewNavigator.h"
+#include "services/BackendShopFixture.h"
 #include "services/ConfigData.h"
 #include "services/NetworkUtils.h"
 #include "shell/MobileUtils.h"
@@ -17,6 +17,7 @@
 #include "shell/RyvMediaPlayer_Tablet.h"
 #include "shell/ViewController.h"
 #include "shell/ViewsUtils.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 // The application with its own steps, against the local shop on loopback.
@@ -58,6 +59,14 @@ TEST_F(ApplicationOnShop, OnlineStartClearsTheSessionAndOpensHome) {
   EXPECT_EQ(app->downloadManager(), nullptr);
   EXPECT_TRUE(ConfigData::deviceInfo.startsWith(OSUtils::getPlatformOS() + " - "));
   EXPECT_FALSE(ConfigData::deviceInfo.endsWith(" - "));
+
+  // Home under the menu bar.
+  const int bar = qRound(app->menuHeightForTablet());
+  EXPECT_EQ(app->navigator()->geometry(), QRect(0, bar, app->width(), app->height() - bar));
+  EXPECT_EQ(app->navigator()->activeView()->parentWidget()->mapTo(app.get(), QPoint(0, 0)).y(),
+            bar + qRound(app->actionBarHeight()));
+  const QImage shot = app->grab().toImage();
+  EXPECT_TRUE(shot.save(TestEnvironment::screenshotDir() + "/shell_onshop_home_tablet.png"));
 }
 
 TEST_F(ApplicationOnShop, OfflineStartSendsNothing) {
