@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "LocalShop.h"
-#include "services/BackendShopFixture.h"
 #include "framework/DeviceProfile.h"
 #include "framework/FakeScheduler.h"
+#include "framework/View.h"
+#include "framework/ViewNavigator.h"
+#include "services/BackendShopFixture.h"
 #include "services/ConfigData.h"
 #include "services/NetworkUtils.h"
 #include "shell/MobileUtils.h"
 #include "shell/OSUtils.h"
 #include "shell/RyvMediaPlayer_Tablet.h"
+#include "shell/ViewController.h"
+#include "shell/ViewsUtils.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 // The application with its own steps, against the local shop on loopback.
@@ -24,9 +29,7 @@ class ApplicationOnShop : public ::testing::Test {
   }
 
   void startAgainst(const QString& probeAddress) {
-    auto steps = CustomViewNavigatorApplication::defaultSteps();
-    steps.goToViewBasedOnSelectedItem = [this](int index) { firstIndex = index; };
-    app = std::make_unique<RyvMediaPlayer_Tablet>(steps);
+    app = std::make_unique<RyvMediaPlayer_Tablet>();
     app->resize(DeviceProfile::defaultWindowSize(DeviceProfile::Tablet));
     app->start();
     ConfigData::baseApiUrl = shop.baseUrl();
@@ -38,7 +41,11 @@ class ApplicationOnShop : public ::testing::Test {
   FakeScheduler scheduler;
   LocalShop shop;
   std::unique_ptr<RyvMediaPlayer_Tablet> app;
-  int firstIndex = -1;
+  // The view id of the screen the navigator shows.
+  QString firstScreen() const {
+    View* view = app->navigator() ? app->navigator()->activeView() : nullptr;
+    return view ? ViewController::viewIdOf(view) : QString();
+  }
 };
 }  // namespace
 
@@ -47,11 +54,19 @@ TEST_F(ApplicationOnShop, OnlineStartClearsTheSessionAndOpensHome) {
   ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
   EXPECT_TRUE(NetworkUtils::isOnline());
   EXPECT_TRUE(waitUntil([&] { return !shop.requestsTo(LocalShop::apiPath("index/logout/")).isEmpty(); }));
-  EXPECT_EQ(firstIndex, 0);
+  EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_HOME);
   EXPECT_TRUE(MobileUtils::applicationHasSetupComplete());
   EXPECT_EQ(app->downloadManager(), nullptr);
   EXPECT_TRUE(ConfigData::deviceInfo.startsWith(OSUtils::getPlatformOS() + " - "));
   EXPECT_FALSE(ConfigData::deviceInfo.endsWith(" - "));
+
+  // Home under the menu bar.
+  const int bar = qRound(app->menuHeightForTablet());
+  EXPECT_EQ(app->navigator()->geometry(), QRect(0, bar, app->width(), app->height() - bar));
+  EXPECT_EQ(app->navigator()->activeView()->parentWidget()->mapTo(app.get(), QPoint(0, 0)).y(),
+            bar + qRound(app->actionBarHeight()));
+  const QImage shot = app->grab().toImage();
+  EXPECT_TRUE(shot.save(TestEnvironment::screenshotDir() + "/shell_onshop_home_tablet.png"));
 }
 
 TEST_F(ApplicationOnShop, OfflineStartSendsNothing) {
@@ -62,7 +77,7 @@ TEST_F(ApplicationOnShop, OfflineStartSendsNothing) {
   startAgainst(unreachable);
   ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
   EXPECT_FALSE(NetworkUtils::isOnline());
-  EXPECT_EQ(firstIndex, 0);
+  EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_HOME);
   QCoreApplication::processEvents();
   EXPECT_TRUE(shop.requestsTo(LocalShop::apiPath("index/logout/")).isEmpty());
 }
