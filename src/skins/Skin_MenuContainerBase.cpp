@@ -1,0 +1,23 @@
+#include "skins/Skin_MenuContainerBase.h"
+
+#include <QScrollArea>
+
+Skin_MenuContainerBase::Skin_MenuContainerBase(QWidget* parent) : Skin(parent) {}
+
+void Skin_MenuContainerBase::makeScroller() {
+  m_scroller = new QScrollArea(this);
+  m_scroller->setObjectName(QStringLiteral("scroller"));
+  m_scroller->setFrameShape(QFrame::NoFrame);
+  m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_scroller->setWidgetResizable(true);
+  m_scroller->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  m_contentGroup = new QWidget;
+  m_contentGroup->setObjectName(QStringLiteral("contentGroup"));
+  m_scroller->setWidget(m_contentGroup);
+  addPart(QStringLiteral("contentGroup"), m_contentGroup);
+}
+
+void Skin_MenuContainerBase::placeScroller(const QRect& rect) {
+  if (m_scroller) m_scroller->setGeometry(rect);
+}
