@@ -151,8 +151,13 @@ QPushButton* FlexibleMenu::makeButton(const QString& id, const QString& label) {
   return button;
 }
 
+QString FlexibleMenu::getCurrentSkinState() const {
+  return isEnabled() ? QStringLiteral("normal") : QStringLiteral("disabled");
+}
+
 void FlexibleMenu::changeEvent(QEvent* event) {
   SkinnableComponent::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) invalidateSkinState();
   // Casting hands the cast state to the bar's button again once the bar is
   // enabled; until casting exists the button keeps its own look.
   if (event->type() == QEvent::EnabledChange && isEnabled() && m_castButton)

@@ -56,6 +56,8 @@ class FlexibleMenu : public SkinnableComponent, public IApplicationMenu {
   void hideMenu() override;
 
   void closeAllSubMenuItemsPopup();
+  // "normal", or "disabled" while the menu is disabled.
+  QString getCurrentSkinState() const override;
   // Dispatches the event on this menu (signal flexibleMenuEvent).
   void dispatchEvent(const FlexibleMenuEvent& event);
 

@@ -14,6 +14,15 @@ FlexibleSubMenuItemPopup::FlexibleSubMenuItemPopup(QWidget* parent) : SkinnableC
 
 FlexibleSubMenuItemPopup::~FlexibleSubMenuItemPopup() { stopListening(); }
 
+QString FlexibleSubMenuItemPopup::getCurrentSkinState() const {
+  return isEnabled() ? QStringLiteral("normal") : QStringLiteral("disabled");
+}
+
+void FlexibleSubMenuItemPopup::changeEvent(QEvent* event) {
+  SkinnableComponent::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) invalidateSkinState();
+}
+
 void FlexibleSubMenuItemPopup::setPopupParent(FlexibleMenuItem_Tablet* parent) { m_popupParent = parent; }
 
 FlexibleMenuItem_Tablet* FlexibleSubMenuItemPopup::popupParent() const { return m_popupParent; }

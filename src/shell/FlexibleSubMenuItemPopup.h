@@ -27,6 +27,9 @@ class FlexibleSubMenuItemPopup : public SkinnableComponent {
   void setDataProvider(const QVariantList& records);
   QList<FlexibleMenuItem_Mobile*> entries() const;
 
+  // "normal", or "disabled" while disabled.
+  QString getCurrentSkinState() const override;
+
   bool isListening() const { return m_listening; }
   void stopListening();
 
@@ -34,6 +37,7 @@ class FlexibleSubMenuItemPopup : public SkinnableComponent {
   void partAdded(const QString& name, QObject* instance) override;
   void initializationComplete() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void build();

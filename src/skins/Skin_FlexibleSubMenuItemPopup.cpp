@@ -12,6 +12,7 @@ RYV_REGISTER_SKIN(Skin_FlexibleSubMenuItemPopup)
 
 Skin_FlexibleSubMenuItemPopup::Skin_FlexibleSubMenuItemPopup(QWidget* parent) : Skin(parent) {
   setMinimumSize(80, 40);
+  setCurrentState(QStringLiteral("disabled"));  // until the host sets its state
 }
 
 const QMetaObject* Skin_FlexibleSubMenuItemPopup::hostType() const {

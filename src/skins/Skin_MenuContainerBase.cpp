@@ -2,7 +2,10 @@
 
 #include <QScrollArea>
 
-Skin_MenuContainerBase::Skin_MenuContainerBase(QWidget* parent) : Skin(parent) {}
+// The container skins start in "disabled" until their host sets its state.
+Skin_MenuContainerBase::Skin_MenuContainerBase(QWidget* parent) : Skin(parent) {
+  setCurrentState(QStringLiteral("disabled"));
+}
 
 void Skin_MenuContainerBase::makeScroller() {
   m_scroller = new QScrollArea(this);
