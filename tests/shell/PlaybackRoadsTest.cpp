@@ -515,6 +515,14 @@ TEST_F(PlaybackRoads, NoConnectedDeviceMeansNoCast) {
   EXPECT_TRUE(detailRequests().isEmpty());
   EXPECT_TRUE(device->loads.isEmpty());
   EXPECT_EQ(CastDeviceUtils::loadMedia("l", "i", "t", "v", "sd480"), false);
+  CastDeviceUtils::stopCurrentMedia();
+  EXPECT_EQ(device->stops, 0);
+  // No handler at all: no name, no type, no token.
+  CastDeviceUtils::setCurrentDeviceHandler(nullptr);
+  EXPECT_TRUE(CastDeviceUtils::getSelectedCastDeviceName().isNull());
+  EXPECT_EQ(CastDeviceUtils::getSelectedDeviceType(), -1);
+  EXPECT_TRUE(CastDeviceUtils::getConnectedDevicePlatformType().isNull());
+  EXPECT_FALSE(CastDeviceUtils::isConnected());
 }
 
 TEST_F(PlaybackRoads, EpisodeAsksTwiceAndKeepsTheFirstPicture) {
