@@ -32,6 +32,7 @@
 #include "shell/PlaceholderMenu.h"
 #include "shell/ProcessIndicator.h"
 #include "shell/Utils.h"
+#include "shell/ViewController.h"
 
 namespace {
 CustomViewNavigatorApplication* g_application = nullptr;
@@ -84,7 +85,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
     if (!phone && smallScreen) menu->setProperty("styleName", QString::fromLatin1(SMALL_SCREEN_STYLE_NAME));
     return menu;
   };
-  s.goToViewBasedOnSelectedItem = [](int) {};
+  s.goToViewBasedOnSelectedItem = [](int index) { ViewController::goToViewBasedOnSelectedItem(index); };
   s.localMovieCount = [] { return 0; };
   s.hasPendingDeepLink = [] { return false; };
   s.invokeDeepLink = [] {};
