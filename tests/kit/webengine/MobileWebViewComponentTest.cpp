@@ -1,4 +1,6 @@
 #include <QLabel>
+#include <QPushButton>
+#include <QWebEngineLoadingInfo>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "framework/BackKeyAdapter.h"
 #include "framework/CallLater.h"
 #include "kit/MobileWebViewComponent.h"
+#include "kit/ProcessIndicatorView.h"
 #include "shell/ProcessIndicator.h"
 #include "support/TestEnvironment.h"
 
@@ -218,6 +221,7 @@ TEST_F(WebView, CoverSetTwiceShowsOneCoverAndOneOverlay) {
   EXPECT_EQ(fill.rgb() & 0xffffff, MobileWebViewComponent::COVER_COLOR);
   EXPECT_NEAR(fill.alphaF(), 0.2, 0.01);
   ASSERT_TRUE(ProcessIndicator::isShowing());
+  EXPECT_EQ(ProcessIndicator::view()->message(), QStringLiteral("Loading..."));
 
   web->setCoverVisible(false);
   EXPECT_EQ(web->coverShape(), nullptr);
@@ -340,6 +344,46 @@ TEST_F(WebView, AFailedLoadEndsOnlyItsOwnCoverAndOverlay) {
     EXPECT_EQ(ProcessIndicator::isShowing(), c.overlayStays);
     ProcessIndicator::close();
   }
+}
+
+// A load the owner stops is no failure: the cover and the overlay stay.
+TEST_F(WebView, AStoppedLoadIsNoFailure) {
+  QTcpServer silent;  // accepts and never answers
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  web->setCoverVisible(true);
+  QSignalSpy changing(web, &MobileWebViewComponent::locationChanging);
+  QSignalSpy failed(web, &MobileWebViewComponent::error);
+  web->load(QStringLiteral("http://127.0.0.1:%1/slow").arg(silent.serverPort()));
+  ASSERT_TRUE(changing.count() > 0 || changing.wait(kLoadTimeoutMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, kLoadTimeoutMs));
+  bool stopped = false;
+  QObject::connect(web->webView()->page(), &QWebEnginePage::loadingChanged, web,
+                   [&stopped](const QWebEngineLoadingInfo& info) {
+                     stopped = stopped || info.status() == QWebEngineLoadingInfo::LoadStoppedStatus;
+                   });
+  web->stop();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stopped; }, kLoadTimeoutMs));
+  EXPECT_EQ(failed.count(), 0);
+  EXPECT_TRUE(web->coverVisible());
+  EXPECT_TRUE(ProcessIndicator::isShowing());
+}
+
+TEST_F(WebView, ReportsFocusGoingIntoAndOutOfTheNativeView) {
+  ASSERT_TRUE(loadAndWait(dataPage("focus")));
+  auto* other = new QPushButton(QStringLiteral("elsewhere"), stage.get());
+  other->show();
+  QApplication::setActiveWindow(stage.get());
+  other->setFocus();
+  QSignalSpy in(web, &MobileWebViewComponent::webViewFocusIn);
+  QSignalSpy out(web, &MobileWebViewComponent::webViewFocusOut);
+  web->assignFocus();
+  ASSERT_TRUE(in.count() > 0 || in.wait(2000))
+      << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none")
+      << " active " << (QApplication::activeWindow() != nullptr);
+  EXPECT_EQ(out.count(), 0);
+  other->setFocus();
+  ASSERT_TRUE(out.count() > 0 || out.wait(2000));
+  EXPECT_EQ(in.count(), 1);
 }
 
 TEST_F(WebView, AFailedLoadWithoutCoverLeavesTheOverlayAlone) {
