@@ -220,6 +220,33 @@ void MobileWebViewComponent::updateDisplayList(int width, int height) {
   placeWebView();
 }
 
+// A container that moves or resizes (a sliding menu, a relaid screen) moves
+// the component within the stage without telling it.
+void MobileWebViewComponent::trackAncestors(bool on) {
+  for (const QPointer<QWidget>& w : trackedAncestors_)
+    if (w) w->removeEventFilter(this);
+  trackedAncestors_.clear();
+  if (!on) return;
+  for (QWidget* w = parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+    w->installEventFilter(this);
+    trackedAncestors_.append(w);
+  }
+}
+
+bool MobileWebViewComponent::event(QEvent* event) {
+  const bool handled = Component::event(event);
+  if (event->type() == QEvent::ParentChange && isOnStage()) {
+    trackAncestors(true);
+    placeWebView();
+  }
+  return handled;
+}
+
+bool MobileWebViewComponent::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) placeWebView();
+  return Component::eventFilter(watched, event);
+}
+
 void MobileWebViewComponent::moveEvent(QMoveEvent* event) {
   Component::moveEvent(event);
   placeWebView();
@@ -233,6 +260,7 @@ void MobileWebViewComponent::setVisible(bool visible) {
 }
 
 void MobileWebViewComponent::onAddedToStage() {
+  trackAncestors(true);
   visibilityChanged_ = true;
   invalidateProperties();
   invalidateSize();
@@ -242,6 +270,7 @@ void MobileWebViewComponent::onAddedToStage() {
 // Leaving the stage drops the snapshot without putting the native view back
 // and takes the native view off.
 void MobileWebViewComponent::onRemovedFromStage() {
+  trackAncestors(false);
   if (snapshotLabel_ || !snapshotData_.isNull()) removeSnapshot();
   if (webView_) {
     webView_->hide();

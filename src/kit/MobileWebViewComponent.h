@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QList>
 #include <QUrl>
 
 #include "framework/Component.h"
@@ -142,6 +143,8 @@ class MobileWebViewComponent : public Component {
   void onAddedToStage() override;
   void onRemovedFromStage() override;
   void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   QWidget* stage() const;
@@ -153,6 +156,7 @@ class MobileWebViewComponent : public Component {
   void onLoadingChanged(const QWebEngineLoadingInfo& info);
   void endOwnCover();
   void placeWebView();
+  void trackAncestors(bool on);
   bool hearsKeys() const;
   void onBackKey(BackKeyEvent* event);
   void onKey(QKeyEvent* event);
@@ -170,6 +174,8 @@ class MobileWebViewComponent : public Component {
   bool coverVisible_ = false;
   QWidget* cover_ = nullptr;
   bool finallyCompleted_ = false;
+  // The containers whose moves and resizes move the native view.
+  QList<QPointer<QWidget>> trackedAncestors_;
   bool navigationSupport_ = false;
   bool addKeyHandlerToStage_ = false;
   bool visibilityChanged_ = false;

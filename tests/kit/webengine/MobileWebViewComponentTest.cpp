@@ -110,6 +110,24 @@ TEST_F(WebView, ReportsLocationChangesAndCompletionOfAShopPage) {
   EXPECT_EQ(web->viewPort().value(), QRect(QPoint(20, 30), QSize(400, 300) * web->devicePixelRatioF()));
 }
 
+TEST_F(WebView, TheNativeViewFollowsItsAreaWhenAContainerMoves) {
+  auto* container = new QWidget(stage.get());
+  container->setGeometry(0, 0, 600, 400);
+  container->show();
+  web->setParent(container);
+  web->setGeometry(10, 20, 300, 200);
+  web->show();
+  ASSERT_TRUE(loadAndWait(dataPage("moving")));
+  settle();
+  ASSERT_TRUE(web->isWebViewOnStage());
+  EXPECT_EQ(web->webView()->geometry(), QRect(10, 20, 300, 200));
+  container->move(100, 50);  // the component itself does not move within its parent
+  EXPECT_EQ(web->webView()->geometry(), QRect(110, 70, 300, 200));
+  web->resize(250, 150);
+  settle();
+  EXPECT_EQ(web->webView()->geometry(), QRect(110, 70, 250, 150));
+}
+
 TEST_F(WebView, AnswersWithoutANativeViewAndAfterDispose) {
   MobileWebViewComponent bare;  // never committed, no stage
   EXPECT_TRUE(bare.location().isNull());
