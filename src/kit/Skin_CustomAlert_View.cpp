@@ -69,6 +69,18 @@ void Skin_CustomAlert_View::createChildren() {
 
 void Skin_CustomAlert_View::childrenCreated() {
   Skin::childrenCreated();
+  // The alert's textAlign style ("left", "center", "right"), when set, aligns
+  // the title and the message.
+  if (auto* alert = host<CustomAlert_View>()) {
+    const QString align = alert->styles().text(QStringLiteral("textAlign"));
+    const Qt::Alignment h = align == QLatin1String("left")    ? Qt::AlignLeft
+                            : align == QLatin1String("right") ? Qt::AlignRight
+                            : align == QLatin1String("center") ? Qt::AlignHCenter
+                                                               : Qt::Alignment();
+    if (h) {
+      for (QLabel* label : m_contentWrapper->findChildren<QLabel*>()) label->setAlignment(h | Qt::AlignVCenter);
+    }
+  }
   const QWidget* app = ApplicationRoot::instance();
   const int appWidth = app ? app->width() : (parentWidget() ? parentWidget()->width() : width());
   if (const auto max = CustomAlertRules::contentMaxWidth(appWidth)) m_contentWrapper->setMaximumWidth(*max);

@@ -21,7 +21,7 @@ void Skin_ProcessIndicatorView_Loader::createChildren() {
   IconLabelSkinBase::createChildren();
   bgColor()->setObjectName(QStringLiteral("bgColor"));
   bgColor()->setFillColor(QColor(0x1e, 0x23, 0x2b));
-  bgColor()->setFillAlpha(0.95);
+  bgColor()->setFillAlpha(1.0);
   bgColor()->setRadius(8);
   labelDisplay()->setStyleSheet(QStringLiteral("color: #eeeeee; font-size: 14px;"));
 }

@@ -30,6 +30,8 @@ class LocalShopApi : public ::testing::Test {
 TEST_F(LocalShopApi, ChecksTheSignatureOverTheRawTarget) {
   const QByteArray target = "/orvoMageApi/index/search/?q=ab+cd";
   // SHA-1 over key + target + secret, lowercase hex.
+  // The demo key and secret come from the embedded demo settings.
+  EXPECT_EQ(shop.apiKey(), "demo.localshopk");
   EXPECT_EQ(shop.expectedSignature("/orvoMageApi/index/login/"),
             "1:demo.localshopk:" + QCryptographicHash::hash(
                                        "demo.localshopk/orvoMageApi/index/login/demoSecretNotReal000",

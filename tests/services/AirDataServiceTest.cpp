@@ -89,6 +89,17 @@ TEST_F(AirDataServiceShop, ASessionOfTheOtherClientIsRenewedFirst) {
   EXPECT_EQ(shop.requests().size(), 3);
 }
 
+TEST_F(AirDataServiceShop, RenewalThatYieldsNoSessionEndsWithErrorOneAfterOneSignIn) {
+  signInModel();
+  shop.script(LocalShop::apiPath("index/login/"), ShopReply::raw("{\"data\":5}"));  // no session id text
+  auto rec = call(AirServiceResourceUtils::USER_MOVIE_LIST, false, "Loading...");
+  ASSERT_TRUE(waitUntil([rec] { return rec->total() > 0; }));
+  ASSERT_EQ(rec->errors, 1);
+  EXPECT_EQ(rec->error.asRecord(), (QJsonObject{{"error", 1}, {"message", "Server Connection failed."}}));
+  EXPECT_EQ(shop.requests().size(), 1);
+  EXPECT_FALSE(ProcessIndicator::isShowing());
+}
+
 struct AirRow {
   const char* name;
   ShopReply reply;

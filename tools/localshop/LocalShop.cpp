@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
+#include <QXmlStreamReader>
 #include <QHostAddress>
 #include <QRandomGenerator>
 #include <QTcpSocket>
@@ -64,6 +66,17 @@ QByteArray reasonPhrase(int status) {
 
 LocalShop::LocalShop(QObject* parent) : QObject(parent) {
   connect(&server_, &QTcpServer::newConnection, this, &LocalShop::onNewConnection);
+  QFile settings(QString::fromLatin1(kSettingsDocument));
+  if (settings.open(QIODevice::ReadOnly)) {
+    QXmlStreamReader xml(&settings);
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == QLatin1String("apiKey")) apiKey_ = xml.readElementText().trimmed().toUtf8();
+      else if (xml.name() == QLatin1String("apiSecretKey")) apiSecret_ = xml.readElementText().trimmed().toUtf8();
+    }
+  }
+  if (apiKey_.isEmpty() || apiSecret_.isEmpty())
+    qWarning("localshop: no demo apiKey/apiSecretKey in the settings document; signed requests will be refused");
 }
 
 LocalShop::~LocalShop() { close(); }

@@ -21,11 +21,9 @@ class QTcpSocket;
 class LocalShop : public QObject {
   Q_OBJECT
  public:
-  // The demo credentials of the request signature; the client reads the same
-  // demo values from its settings. Not for any real service.
-  static constexpr const char* kDemoApiKey = "demo.localshopk";
-  static constexpr const char* kDemoApiSecret = "demoSecretNotReal000";
   static constexpr const char* kApiEntryPoint = "/orvoMageApi/";
+  // The settings document whose demo `apiKey` and `apiSecretKey` the shop checks signatures with.
+  static constexpr const char* kSettingsDocument = ":/localshop-settings/config.xml";
 
   explicit LocalShop(QObject* parent = nullptr);
   ~LocalShop() override;
@@ -37,7 +35,9 @@ class LocalShop : public QObject {
   quint16 port() const;
   QString baseUrl() const;
 
+  // The signature's key and secret; by default those of the embedded demo settings.
   void setApiCredentials(const QString& apiKey, const QString& apiSecret);
+  QByteArray apiKey() const { return apiKey_; }
   // The signature the shop expects for a request target ("/orvoMageApi/index/login/").
   QByteArray expectedSignature(const QByteArray& target) const;
 
@@ -111,7 +111,7 @@ class LocalShop : public QObject {
   QHash<QString, Session> sessions_;
   QHash<QString, QStringList> devices_;
   qint64 sessionLifetimeMs_ = 30 * 60 * 1000;
-  QByteArray apiKey_ = kDemoApiKey;
-  QByteArray apiSecret_ = kDemoApiSecret;
+  QByteArray apiKey_;
+  QByteArray apiSecret_;
   ShopCatalogue catalogue_;
 };
