@@ -1,73 +1,14 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-#include "framework/LayerHost.h"
-#include "framework/StyleSheet.h"
-#include "kit/CustomAlert.h"
-#include "kit/IconLabel.h"
-#include "kit/OnLoadMultipleOptionsAlertView.h"
-#include "shell/NavigationFixture.h"
+#include "kit/OptionPickerFixture.h"
+#include "shell/MobileUtils.h"
 #include "shell/ViewController.h"
-#include "skins/Skin_OnLoadMultipleOptionsAlert.h"
-#include "support/TestEnvironment.h"
 
 namespace {
-
-// The application on the stage (its home screen holds the back key at
-// priority 1) and a picker added as the cast device search adds it: the whole
-// application, the vertical layout, at the picker depth. The product style
-// sheet gives the picker its skin.
-class OptionPicker : public NavigationFixture {
- protected:
-  void SetUp() override { startApplication(false); }
-  void TearDown() override {
-    if (picker) delete picker.data();
-    NavigationFixture::TearDown();
-  }
-
-  OnLoadMultipleOptionsAlertView* open(const QList<CustomAlertButton>& known = {}, int delay = 30000) {
-    picker = new OnLoadMultipleOptionsAlertView;
-    picker->setTitle(QStringLiteral("Select a device"));
-    picker->setMessage(QStringLiteral("Please select the device to connect"));
-    if (!known.isEmpty()) picker->setButtons(known);
-    picker->setLayoutType(CustomAlert::LAYOUT_VERTICAL);
-    picker->setTimeOutDelay(delay);
-    picker->setLoadingMessage(QStringLiteral("Searching for devices..."));
-    picker->registerTimeOutHandler([this] { ++timeOuts; });
-    QObject::connect(picker, &CustomAlert_View::closeCustomAlertEvent, picker,
-                     [this](const CustomAlertEvent& e) { closes << e.value(); });
-    app->layers()->addLayer(picker, LayerHost::PickerDepth);
-    picker->initialize();
-    settle();
-    return picker;
-  }
-
-  QList<QAbstractButton*> options() const { return picker->buttonControls(); }
-  QString styleNameOf(QAbstractButton* b) const { return b->property("styleName").toString(); }
-  IconLabel* spinner() const { return picker->part<IconLabel>(QStringLiteral("messageIconLabel")); }
-  QLabel* messageLabel() const { return picker->part<QLabel>(QStringLiteral("messageLb")); }
-  bool pickerShows() const { return picker && app->layers()->contains(picker); }
-
-  QPointer<OnLoadMultipleOptionsAlertView> picker;
-  int timeOuts = 0;
-  QVariantList closes;
-};
-
-TEST_F(OptionPicker, TheProductSheetGivesItsSkinWithAllParts) {
-  open();
-  ASSERT_NE(qobject_cast<Skin_OnLoadMultipleOptionsAlert*>(picker->skin()), nullptr)
-      << picker->skinError().toStdString();
-  EXPECT_NE(picker->part<QAbstractButton>(QStringLiteral("cancelButton")), nullptr);
-  ASSERT_NE(spinner(), nullptr);
-  EXPECT_TRUE(spinner()->isAnimating());
-  EXPECT_EQ(spinner()->text(), QStringLiteral("Searching for devices..."));
-  EXPECT_EQ(app->layers()->depthOf(picker), LayerHost::PickerDepth);
-  EXPECT_FALSE(CustomAlert::isShowing()) << "the picker stays outside the alert facade";
-}
-
 TEST_F(OptionPicker, LeftAloneWithoutOptionsItSaysThereIsNothingToChoose) {
   struct Case {
     const char* name;
@@ -202,37 +143,6 @@ TEST_F(OptionPicker, TheBackKeyCancelsAShowingAlertFirstThenThePicker) {
   // Once the picker is gone the key belongs to the screens again.
   settle();
   EXPECT_EQ(MobileUtils::backKeyListenerCount(), 1);
-}
-
-TEST_F(OptionPicker, ScreenshotsWithTheProductSkinOnPhoneAndTablet) {
-  struct Case {
-    const char* file;
-    QSize app;
-    bool narrowed;
-  } cases[] = {{"option-picker-tablet.png", {1280, 800}, false}, {"option-picker-phone.png", {480, 800}, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    delete picker.data();
-    app->resize(c.app);
-    settle();
-    open({{QStringLiteral("Living room TV"), QStringLiteral("tv1"), QStringLiteral("samsungSmartTVType")},
-          {QStringLiteral("Kitchen"), QStringLiteral("cc1"), QStringLiteral("chromeCastType")}});
-    picker->addOption(QStringLiteral("Study"), QStringLiteral("cc3"), QStringLiteral("chromeCastType"));
-    settle();
-    auto* skin = qobject_cast<Skin_OnLoadMultipleOptionsAlert*>(picker->skin());
-    ASSERT_NE(skin, nullptr);
-    const QImage shot = app->grab().toImage();
-    shot.save(TestEnvironment::screenshotDir() + "/" + c.file);
-    EXPECT_EQ(picker->geometry(), QRect(QPoint(0, 0), c.app));
-    const QRect box(skin->contentWrapper()->mapTo(app.get(), QPoint(0, 0)), skin->contentWrapper()->size());
-    if (c.narrowed) EXPECT_EQ(skin->contentWrapper()->maximumWidth(), c.app.width() - 40);
-    EXPECT_LE(box.width(), c.app.width() - 40);
-    EXPECT_NEAR(box.center().x(), c.app.width() / 2, 2);
-    const QColor inside = shot.pixelColor(box.left() + 6, box.top() + 6);
-    EXPECT_LT(inside.lightness(), 60) << "the box's dark fill";
-    ASSERT_EQ(options().size(), 3);
-    for (QAbstractButton* b : options()) EXPECT_TRUE(box.contains(QRect(b->mapTo(app.get(), QPoint(0, 0)), b->size())));
-  }
 }
 
 }  // namespace
