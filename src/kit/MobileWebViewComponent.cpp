@@ -110,7 +110,9 @@ bool MobileWebViewComponent::isWebViewOnStage() const {
   return webView_ && stage() && webView_->parentWidget() == stage() && !webView_->isHidden();
 }
 
-void MobileWebViewComponent::createWebView() {
+// Makes the native view; answers whether it loaded the source. What a pending
+// commit is about to load is left to it, so nothing loads twice.
+bool MobileWebViewComponent::createWebView() {
   auto* view = new QWebEngineView();
   auto* page = new MobileWebViewPage(profile(), view);
   view->setPage(page);
@@ -122,10 +124,12 @@ void MobileWebViewComponent::createWebView() {
           [this](const QUrl& url) { emit locationChange(url.toString()); });
   placeWebView();
   if (autoLoad_ && !source_.isEmpty()) {
+    sourceChanged_ = false;
     view->load(QUrl(source_));
-  } else if (!content_.isNull()) {
-    loadText(content_, mimeType_);
+    return true;
   }
+  if (!content_.isNull() && !contentChanged_) loadText(content_, mimeType_);
+  return false;
 }
 
 void MobileWebViewComponent::onLoadingChanged(const QWebEngineLoadingInfo& info) {
@@ -167,14 +171,12 @@ void MobileWebViewComponent::loadText(const QString& text, const QString& type) 
 }
 
 void MobileWebViewComponent::load(const QString& url) {
-  if (!webView_) createWebView();
   if (!url.isEmpty()) {
     source_ = url;
     sourceChanged_ = false;
-    webView_->load(QUrl(url));
-  } else if (!source_.isEmpty()) {
-    webView_->load(QUrl(source_));
   }
+  const bool loaded = !webView_ && createWebView();
+  if (!loaded && !source_.isEmpty()) webView_->load(QUrl(source_));
 }
 
 void MobileWebViewComponent::loadString(const QString& text, const QString& type) {

@@ -148,7 +148,7 @@ class MobileWebViewComponent : public Component {
 
  private:
   QWidget* stage() const;
-  void createWebView();
+  bool createWebView();
   void putWebViewOnStage();
   void takeWebViewOffStage();
   void takeCoverDown();

@@ -149,14 +149,41 @@ TEST_F(WebView, AnswersWithoutANativeViewAndAfterDispose) {
   EXPECT_EQ(web->title(), QStringLiteral("second"));
 }
 
+TEST_F(WebView, ASourceSetBeforeTheViewExistsLoadsOnce) {
+  struct Case {
+    const char* name;
+    bool callLoad;  // load() one frame later, as the screens do
+  } cases[] = {{"by the commit", false}, {"by load()", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MobileWebViewComponent fresh(stage.get());
+    fresh.setProfile(profile.get());
+    QSignalSpy changing(&fresh, &MobileWebViewComponent::locationChanging);
+    QSignalSpy done(&fresh, &MobileWebViewComponent::complete);
+    fresh.setSource(dataPage("once"));
+    if (c.callLoad) fresh.load();
+    fresh.show();
+    settle();
+    ASSERT_TRUE(done.wait(kLoadTimeoutMs));
+    // A second load would have asked to navigate again before the first completed.
+    EXPECT_EQ(changing.count(), 1);
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(fresh.title(), QStringLiteral("once"));
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(WebView, LoadWithoutUrlOrSourceMakesTheViewAndLoadsNothing) {
   MobileWebViewComponent fresh(stage.get());
   fresh.setProfile(profile.get());
-  QSignalSpy done(&fresh, &MobileWebViewComponent::complete);
+  QSignalSpy changing(&fresh, &MobileWebViewComponent::locationChanging);
   fresh.load();
   ASSERT_NE(fresh.webView(), nullptr);
+  settle();
+  QCoreApplication::processEvents();
   EXPECT_TRUE(fresh.webView()->url().isEmpty());
-  EXPECT_FALSE(done.wait(300));
+  EXPECT_FALSE(fresh.webView()->page()->isLoading());
+  EXPECT_EQ(changing.count(), 0);
 }
 
 TEST_F(WebView, MovesBackAndForwardInThePageHistory) {
