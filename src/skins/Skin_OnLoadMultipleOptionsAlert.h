@@ -1,17 +1,14 @@
 #pragma once
 
-#include "framework/Skin.h"
+#include "skins/Skin_CustomAlert.h"
 
-class QFrame;
-class QGraphicsDropShadowEffect;
-
-// The product look of the option picker (the cast device picker): a dim
-// rectangle, then "contentWrapper", a centred box with the title, the message,
-// the spinning "messageIconLabel", the options' "buttonWrapper" and the
-// "cancelButton". It does not size itself (its user gives the host the whole
-// application). On an application narrower than 700 the box is at most the
-// width minus 40.
-class Skin_OnLoadMultipleOptionsAlert : public Skin {
+// The product look of the option picker (the cast device picker): the
+// product alert (a dim rectangle, then "contentWrapper" with the title, the
+// message and the options' "buttonWrapper", the same width rule below 700)
+// plus the spinning "messageIconLabel" under the message and the
+// "cancelButton" under the options. It does not size itself (its user gives
+// the host the whole application).
+class Skin_OnLoadMultipleOptionsAlert : public Skin_CustomAlert {
   Q_OBJECT
  public:
   static inline const QString CANCEL_LABEL = QStringLiteral("Cancel");
@@ -20,14 +17,8 @@ class Skin_OnLoadMultipleOptionsAlert : public Skin {
   explicit Skin_OnLoadMultipleOptionsAlert(QWidget* parent = nullptr);
 
   const QMetaObject* hostType() const override;
-  QFrame* contentWrapper() const { return contentWrapper_; }
 
  protected:
   void createChildren() override;
   void childrenCreated() override;
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QFrame* contentWrapper_ = nullptr;
-  QGraphicsDropShadowEffect* glowShadow_ = nullptr;
 };
