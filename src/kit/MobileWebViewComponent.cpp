@@ -45,10 +45,9 @@ MobileWebViewComponent::MobileWebViewComponent(QWidget* parent) : Component(pare
   connect(&BackKeyAdapter::instance(), &BackKeyAdapter::keyPressed, this, &MobileWebViewComponent::onKey);
 }
 
-MobileWebViewComponent::~MobileWebViewComponent() {
-  // The native view lives on the stage, not among our children.
-  delete webView_.data();
-}
+// The native view lives on the stage, not among our children; it goes the
+// way dispose() sends it.
+MobileWebViewComponent::~MobileWebViewComponent() { dispose(); }
 
 void MobileWebViewComponent::setProfile(QWebEngineProfile* profile) { profile_ = profile; }
 
@@ -308,8 +307,9 @@ void MobileWebViewComponent::dispose() {
   view->disconnect(this);
   view->page()->disconnect(this);
   view->hide();
-  // A dispose from inside one of the view's own signals must not delete it
-  // under its feet.
+  view->setParent(nullptr);
+  // A dispose from inside one of the view's own signals (or a screen
+  // destroyed there) must not delete it under its feet.
   view->deleteLater();
 }
 

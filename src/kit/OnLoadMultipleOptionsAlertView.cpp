@@ -19,12 +19,6 @@ void OnLoadMultipleOptionsAlertView::registerTimeOutHandler(std::function<void()
   timeOut_->handler = std::move(handler);
 }
 
-bool OnLoadMultipleOptionsAlertView::isTimeOutPending() const {
-  return timeOut_->timer != 0 && Scheduler::instance().isActive(timeOut_->timer);
-}
-
-bool OnLoadMultipleOptionsAlertView::hasTimedOut() const { return timeOut_->timedOut; }
-
 void OnLoadMultipleOptionsAlertView::createChildren() {
   CustomAlert_View::createChildren();
   const std::shared_ptr<TimeOut> state = timeOut_;
@@ -74,7 +68,6 @@ void OnLoadMultipleOptionsAlertView::runTimeOut(const std::shared_ptr<TimeOut>& 
                                                 QPointer<OnLoadMultipleOptionsAlertView> picker) {
   Scheduler::instance().cancel(state->timer);
   state->timer = 0;
-  state->timedOut = true;
   if (picker && picker->messageIconLabel_) picker->messageIconLabel_->hide();
   if (state->handler) state->handler();
   if (picker && (!picker->m_buttons || picker->m_buttons->isEmpty()))

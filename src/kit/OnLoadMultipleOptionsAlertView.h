@@ -50,9 +50,6 @@ class OnLoadMultipleOptionsAlertView : public CustomAlert_View {
   // Appends one option (and its button) at any time while the picker is open.
   void addOption(const QString& label, const QVariant& value, const QString& styleName = QString());
 
-  // True while the time-out is pending.
-  bool isTimeOutPending() const;
-  bool hasTimedOut() const;
   // Cancels the picker as a tap on cancelButton does.
   void cancel();
 
@@ -69,7 +66,6 @@ class OnLoadMultipleOptionsAlertView : public CustomAlert_View {
   struct TimeOut {
     std::function<void()> handler;
     Scheduler::TimerId timer = 0;
-    bool timedOut = false;
   };
   static void runTimeOut(const std::shared_ptr<TimeOut>& state,
                          QPointer<OnLoadMultipleOptionsAlertView> picker);
