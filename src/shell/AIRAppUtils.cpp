@@ -1,6 +1,24 @@
 #include "shell/AIRAppUtils.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QUuid>
+#include <QWidget>
+
+#include <cmath>
+
+#include "downloads/DatabaseUtils.h"
+#include "framework/ApplicationRoot.h"
+#include "framework/LayerHost.h"
+#include "kit/FilledRect.h"
+#include "platform/ScreenIdleMode.h"
+#include "services/DataService.h"
+#include "services/ServiceError.h"
+#include "services/VideoUtils.h"
+#include "shell/Utils.h"
 
 #include "platform/EncryptedStore.h"
 #include "services/AirDataService.h"
@@ -83,4 +101,336 @@ double AIRAppUtils::updateOfflineVoucherTime() {
   if (ok && stored > 0) return stored;
   EncryptedStore::application().setItem("updateOfflineVoucherTime", "0");
   return 0;
+}
+
+// --- Popups on the application root, size, idle mode ---------------------------
+
+namespace {
+QPointer<FilledRect> g_backdrop;
+
+LayerHost* rootLayers() {
+  ApplicationRoot* root = ApplicationRoot::instance();
+  return root ? root->layers() : nullptr;
+}
+
+QString nativePathOf(const QString& path) {
+  if (path.startsWith(QLatin1String("file:"))) return QUrl(path).toLocalFile();
+  return path;
+}
+
+QString folderUrl(const QString& folder) { return QUrl::fromLocalFile(folder).toString(); }
+
+int toInt32(const QJsonValue& v) {
+  if (v.isDouble()) {
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d >= 2147483648.0 || d < -2147483648.0) return 0;
+    return static_cast<int>(d);
+  }
+  if (v.isString()) {
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d >= 2147483648.0 || d < -2147483648.0) return 0;
+    return static_cast<int>(d);
+  }
+  return 0;
+}
+
+QString textOf(const QJsonValue& v) {
+  if (v.isString()) return v.toString();
+  if (v.isDouble()) return QString::number(v.toDouble(), 'g', 15);
+  if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+  return QString();
+}
+
+bool isPresent(const QJsonObject& o, const char* key) {
+  const QJsonValue v = o.value(QLatin1String(key));
+  return !v.isUndefined() && !v.isNull();
+}
+
+// A user name as one folder name: the first "@" becomes "-"; characters that
+// would leave the folder are escaped, so an ordinary e-mail maps unchanged.
+QString userFolderName(const QString& username) {
+  QString name = username;
+  const int at = name.indexOf(QLatin1Char('@'));
+  if (at >= 0) name[at] = QLatin1Char('-');
+  name.replace(QLatin1Char('%'), QLatin1String("%25"));
+  name.replace(QLatin1Char('/'), QLatin1String("%2F"));
+  name.replace(QLatin1Char('\\'), QLatin1String("%5C"));
+  name.replace(QChar(u'\0'), QLatin1String("%00"));
+  if (name == QLatin1String(".") || name == QLatin1String("..")) name.replace(QLatin1Char('.'), QLatin1String("%2E"));
+  return name;
+}
+}  // namespace
+
+void AIRAppUtils::addPopup(QWidget* element, int depth, bool center, bool modal) {
+  LayerHost* layers = rootLayers();
+  if (!layers) return;
+  if (modal) {
+    if (g_backdrop) {
+      layers->removeLayer(g_backdrop);
+      g_backdrop->deleteLater();
+    }
+    g_backdrop = new FilledRect(Qt::black, 0.7);
+    layers->addLayer(g_backdrop, depth - 1, LayerHost::FullSize);
+    if (depth - 1 < 0) depth = 0;
+  }
+  if (!element) return;
+  LayerHost::Flags flags = center ? LayerHost::Centred : LayerHost::NoFlags;
+  const QSizePolicy policy = element->sizePolicy();
+  if (policy.horizontalPolicy() == QSizePolicy::Expanding && policy.verticalPolicy() == QSizePolicy::Expanding)
+    flags |= LayerHost::FullSize;
+  layers->addLayer(element, depth, flags);
+}
+
+void AIRAppUtils::removePopup(QWidget* element) {
+  LayerHost* layers = rootLayers();
+  if (!layers) return;
+  if (g_backdrop) {
+    layers->removeLayer(g_backdrop);
+    g_backdrop->deleteLater();
+    g_backdrop = nullptr;
+  }
+  if (element) layers->removeLayer(element);
+}
+
+QWidget* AIRAppUtils::sharedBackdrop() { return g_backdrop; }
+
+int AIRAppUtils::appWidth() { return Utils::appWidth(); }
+
+int AIRAppUtils::appHeight() { return Utils::appHeight(); }
+
+void AIRAppUtils::activeKeepAwakeIdelMode() { ScreenIdleMode::keepAwake(); }
+
+void AIRAppUtils::activeNormalIdleMode() { ScreenIdleMode::normal(); }
+
+bool AIRAppUtils::isKeepAwake() { return ScreenIdleMode::isKeptAwake(); }
+
+// --- The per-user download folder ----------------------------------------------
+
+QString AIRAppUtils::appDefaultFolderStorage() {
+  const QString setting = ConfigData::defaultDownloadFolderStorage;
+  if (setting == QLatin1String("documentsDirectory"))
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (setting == QLatin1String("desktopDirectory"))
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  if (setting == QLatin1String("applicationStorageDirectory")) {
+    // The application's own storage always exists, as on the device.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return folder;
+  }
+  if (setting == QLatin1String("applicationDirectory")) return QCoreApplication::applicationDirPath();
+  return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+QString AIRAppUtils::userDefaultDownloadFolder() {
+  return QStringList{ConfigData::defaultDownloadFolderName, ConfigData::domainName,
+                     userFolderName(ModelLocator::getInstance()->username())}
+      .join(QLatin1Char('/'));
+}
+
+QString AIRAppUtils::getStandardUserSaveFolderLocation(const QString& root) {
+  if (root.isEmpty() || !QFileInfo(root).isDir()) return QString();
+  const QString folder = QDir(root).filePath(userDefaultDownloadFolder());
+  if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return QString();
+  return QDir::cleanPath(folder);
+}
+
+QString AIRAppUtils::getUserDefaultSaveFolderLocationFile() {
+  return getStandardUserSaveFolderLocation(appDefaultFolderStorage());
+}
+
+QString AIRAppUtils::getUserSelectedSaveFolderLocation() { return QString(); }
+
+bool AIRAppUtils::isSafeFileName(const QString& name) {
+  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(u'\0'));
+}
+
+QFileInfo AIRAppUtils::getLocalFileLocation(const QString& path) {
+  if (!path.isEmpty()) {
+    const QString native = nativePathOf(path);
+    if (!native.isEmpty() && !native.contains(QChar(u'\0'))) {
+      const QFileInfo info(native);
+      if (info.exists()) return info;
+    }
+  }
+  const QString folder = getUserDefaultSaveFolderLocationFile();
+  return folder.isEmpty() ? QFileInfo() : QFileInfo(folder);
+}
+
+QString AIRAppUtils::getLocalFileUrlFromLocationAndName(const QString& location, const QString& name) {
+  const QFileInfo f = getLocalFileLocation(location);
+  if (f.filePath().isEmpty() || !f.exists()) return QString();
+  if (f.isDir()) {
+    if (!name.isEmpty() && !isSafeFileName(name)) return QString();
+    return folderUrl(f.absoluteFilePath()) + QLatin1Char('/') + name;
+  }
+  return folderUrl(f.absoluteFilePath());
+}
+
+bool AIRAppUtils::deleteFileWithLocation(const QString& location, const QString& name) {
+  const QFileInfo f = getLocalFileLocation(location);
+  if (f.filePath().isEmpty() || !f.exists()) return false;
+  if (f.isFile()) return QFile::remove(f.absoluteFilePath());
+  if (f.isDir() && isSafeFileName(name)) {
+    const QFileInfo target(QDir(f.absoluteFilePath()).filePath(name));
+    if (target.isFile()) QFile::remove(target.absoluteFilePath());
+    return true;
+  }
+  return false;
+}
+
+void AIRAppUtils::deleteLocalContentInformation(const DigitalItemPtr& item) {
+  if (!item) return;
+  if (item->videoType() == TYPE_MOVIES) {
+    deleteFileWithLocation(item->fileLocation(), item->posterFileName());
+    deleteFileWithLocation(item->fileLocation(), item->fileName() + QStringLiteral(".metadata"));
+  } else if (item->videoType() == TYPE_EPISODE) {
+    deleteFileWithLocation(item->fileLocation(), item->fileName() + QStringLiteral(".metadata"));
+  }
+  if (item->id() > 0) DatabaseUtils::deleteData(item->id());
+}
+
+QList<DigitalItemPtr> AIRAppUtils::setLocalImageLinkForArray(const QList<DigitalItemPtr>& items) {
+  QString userFolder;
+  for (const DigitalItemPtr& item : items) {
+    if (!item || item->posterFileName().isEmpty()) continue;
+    QString base;
+    if (item->fileLocation().contains(QLatin1String("file://"))) {
+      base = item->fileLocation();
+    } else {
+      if (userFolder.isNull()) {
+        const QString folder = getUserDefaultSaveFolderLocationFile();
+        userFolder = folder.isEmpty() ? QStringLiteral("") : folderUrl(folder);
+      }
+      base = userFolder;
+    }
+    item->setImageUrl(base + QLatin1Char('/') + item->posterFileName());
+  }
+  return items;
+}
+
+QString AIRAppUtils::getFileNameFromUrl(const QString& url) {
+  if (url.isNull()) return QString();
+  return url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool AIRAppUtils::isVideoRecordExisted(const DigitalItemPtr& item) {
+  return !DatabaseUtils::getExistedItem(item).isEmpty();
+}
+
+// --- Backend titles and genres -------------------------------------------------
+
+QList<DigitalItemPtr> AIRAppUtils::convertToDigitalItemArray(const QJsonArray& list, int videoType) {
+  QList<DigitalItemPtr> items;
+  for (const QJsonValue& value : list) {
+    const QJsonObject e = value.toObject();
+    DigitalItemPtr item = DigitalItemVO::create();
+    item->setProductId(toInt32(e.value(QLatin1String("id"))));
+    for (const char* key : {"imageUrl", "image_url", "image"}) {
+      if (isPresent(e, key)) {
+        item->setImageUrl(textOf(e.value(QLatin1String(key))));
+        break;
+      }
+    }
+    item->setTitle(textOf(e.value(QLatin1String("name"))));
+    item->setSynopsis(textOf(e.value(QLatin1String("synopsis"))));
+    const QJsonValue vendor = e.value(QLatin1String("vendorId"));
+    const QString vendorId = vendor.isString() && !vendor.toString().isEmpty()
+                                 ? vendor.toString()
+                                 : textOf(e.value(QLatin1String("vendor_id")));
+    item->setVendorId(Utils::stripUnusedPurchasedTag(vendorId));
+    if (e.contains(QLatin1String("time_left"))) {
+      const QJsonValue left = e.value(QLatin1String("time_left"));
+      const bool expired = (left.isDouble() && left.toDouble() == 0) || (left.isString() && left.toString() == "0");
+      item->setRentalRemainingTime(expired ? QStringLiteral("Expired") : textOf(left));
+    }
+    if (isPresent(e, "price")) item->setProductPrice(textOf(e.value(QLatin1String("price"))));
+    if (ConfigData::player_restrictToOnlySD) {
+      item->setRequestedLinkDefinition(QLatin1String(VideoUtils::SD480));
+    } else if (isPresent(e, "definition")) {
+      const bool hd = textOf(e.value(QLatin1String("definition"))).toLower().contains(QLatin1String("hd"));
+      item->setRequestedLinkDefinition(QLatin1String(hd ? VideoUtils::HD720 : VideoUtils::SD480));
+    }
+    bool purchased = true;
+    if (isPresent(e, "purchased")) {
+      const QJsonValue p = e.value(QLatin1String("purchased"));
+      const bool isFalse = (p.isBool() && !p.toBool()) || (p.isDouble() && p.toDouble() == 0) ||
+                           (p.isString() && p.toString() == QLatin1String("0"));
+      if (isFalse) purchased = item->productPrice().toLower() == QLatin1String("download");
+    }
+    item->setIsPurchasedItem(purchased);
+    item->setVideoType(videoType);
+    item->setSupportedPlatforms(textOf(e.value(QLatin1String("supported_platforms"))));
+    items.append(item);
+  }
+  return items;
+}
+
+QList<DigitalItemPtr> AIRAppUtils::convertToDigitalItemList(const QJsonArray& list, int videoType) {
+  return convertToDigitalItemArray(list, videoType);
+}
+
+DigitalItemPtr AIRAppUtils::convertToDigitalItem(const QJsonObject& o, int videoType) {
+  if (o.isEmpty()) return {};
+  DigitalItemPtr item = DigitalItemVO::create();
+  item->setProductId(toInt32(o.value(QLatin1String("id"))));
+  const QJsonValue vendor = o.value(QLatin1String("vendor_id"));
+  const QString vendorId = vendor.isString() && !vendor.toString().isEmpty() ? vendor.toString()
+                                                                              : textOf(o.value(QLatin1String("vendorId")));
+  item->setVendorId(Utils::stripUnusedPurchasedTag(vendorId));
+  item->setTitle(textOf(o.value(QLatin1String("name"))));
+  item->setSynopsis(textOf(o.value(QLatin1String("synopsis"))));
+  item->setImageUrl(textOf(o.value(QLatin1String("imageUrl"))));
+  item->setSubInfo_rating(textOf(o.value(QLatin1String("rating"))));
+  item->setSubInfo_genre(textOf(o.value(QLatin1String("genre"))));
+  item->setSubInfo_runTime(textOf(o.value(QLatin1String("runTime"))));
+  item->setSubInfo_directors(textOf(o.value(QLatin1String("director"))));
+  item->setSubInfo_actors(textOf(o.value(QLatin1String("actors"))));
+  item->setTrailerUrl(textOf(o.value(QLatin1String("trailerURL"))));
+  item->setSupportedPlatforms(textOf(o.value(QLatin1String("supported_platforms"))));
+  if (videoType >= 0) item->setVideoType(videoType);
+  const QString productType = textOf(o.value(QLatin1String("product_type")));
+  if (productType == QLatin1String("movie")) item->setVideoType(TYPE_MOVIES);
+  else if (productType == QLatin1String("tvseries")) item->setVideoType(TYPE_TV_SHOWS);
+  if (o.contains(QLatin1String("purchaseOptions")))
+    item->setPurchaseOptions(o.value(QLatin1String("purchaseOptions")).toVariant());
+  if (isValidLoggedInUser() && !item->vendorId().isEmpty()) {
+    const QList<DigitalItemPtr> rows = DatabaseUtils::getExistedItem(item);
+    item->setId(rows.isEmpty() ? 0 : rows.first()->id());
+  }
+  return item;
+}
+
+QVariantList AIRAppUtils::builtInGenreList() {
+  static const std::pair<const char*, int> genres[] = {
+      {"All", 0},     {"Action", 5},  {"Adventure", 6}, {"Animation", 11}, {"Comedy", 9},   {"Crime", 35},
+      {"Drama", 8},   {"Fantasy", 21}, {"Horror", 12},   {"Mystery", 36},   {"Romance", 40}, {"Thriller", 41}};
+  QVariantList list;
+  for (const auto& [text, value] : genres)
+    list.append(QVariantMap{{QStringLiteral("text"), QString::fromLatin1(text)}, {QStringLiteral("value"), value}});
+  return list;
+}
+
+void AIRAppUtils::getGenreList(std::function<void()> callback) {
+  auto finish = [callback](const QVariantList& genres) {
+    ModelLocator::getInstance()->setGenreArray(genres);
+    if (callback) callback();
+  };
+  auto fallback = [finish] { finish(builtInGenreList()); };
+  DataService::callAjaxService(
+      DataService::API_GET_GENRE_SORT_BY_LIST,
+      [finish, fallback](const QJsonValue& data) {
+        const QJsonArray list = data.toArray();
+        if (!data.isArray() || list.isEmpty()) return fallback();
+        QVariantList genres;
+        for (const QJsonValue& v : list) {
+          const QJsonObject e = v.toObject();
+          genres.append(QVariantMap{{QStringLiteral("text"), e.value(QLatin1String("label")).toVariant()},
+                                    {QStringLiteral("value"), e.value(QLatin1String("value")).toVariant()}});
+        }
+        finish(genres);
+      },
+      [fallback](const ServiceError&) { fallback(); }, {}, true, {}, {}, fallback);
 }

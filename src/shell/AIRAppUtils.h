@@ -1,6 +1,16 @@
 #pragma once
 
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
+
+#include <functional>
+
+#include "services/DigitalItemVO.h"
+
+class QWidget;
 
 // Application-wide utilities, static members only. This part keeps who is
 // signed in and which device this is, across runs, in the encrypted store:
@@ -28,4 +38,59 @@ class AIRAppUtils {
   static void clearDataServiceCookie();
   static bool bindLocalStoredUserToModel();
   static double updateOfflineVoucherTime();
+
+  // --- Video types ------------------------------------------------------------
+  static constexpr int TYPE_MOVIES = 0;
+  static constexpr int TYPE_TV_SHOWS = 1;
+  static constexpr int TYPE_EPISODE = 2;
+  static constexpr int TYPE_RENTALS = 3;
+  static constexpr int TYPE_TRAILER = -1;
+
+  // --- Popups on the application root, size, idle mode ------------------------
+  // Places element on the application root at depth. Modal: the shared
+  // backdrop (black, alpha 0.7) is placed anew at depth - 1, and a depth - 1
+  // below 0 puts the element at depth 0. An element whose size policy expands
+  // in both directions (100 % width and height) follows the application's size.
+  static void addPopup(QWidget* element, int depth, bool center = false, bool modal = false);
+  // Removes the shared backdrop when there is one, then the element.
+  static void removePopup(QWidget* element);
+  static QWidget* sharedBackdrop();
+  static int appWidth();
+  static int appHeight();
+  static void activeKeepAwakeIdelMode();
+  static void activeNormalIdleMode();
+  static bool isKeepAwake();
+
+  // --- The per-user download folder ------------------------------------------
+  // The storage root that the defaultDownloadFolderStorage setting names.
+  static QString appDefaultFolderStorage();
+  // folder name / domain / user name with its first "@" made "-".
+  static QString userDefaultDownloadFolder();
+  // root + the relative folder, created on demand; null when root does not exist.
+  static QString getStandardUserSaveFolderLocation(const QString& root);
+  static QString getUserDefaultSaveFolderLocationFile();
+  // Always null: new downloads keep no folder of their own.
+  static QString getUserSelectedSaveFolderLocation();
+  // The file or folder a native path or file URL names; the per-user folder when
+  // the path is empty, unusable or names nothing.
+  static QFileInfo getLocalFileLocation(const QString& path);
+  // location is a folder: its URL + "/" + name; a file: its own URL; else null.
+  static QString getLocalFileUrlFromLocationAndName(const QString& location, const QString& name);
+  static bool deleteFileWithLocation(const QString& location, const QString& name = QString());
+  static void deleteLocalContentInformation(const DigitalItemPtr& item);
+  static QList<DigitalItemPtr> setLocalImageLinkForArray(const QList<DigitalItemPtr>& items);
+  static QString getFileNameFromUrl(const QString& url);
+  static bool isVideoRecordExisted(const DigitalItemPtr& item);
+  // A file name that stays inside its folder: not empty, ".", "..", and without
+  // "/", "\\" or NUL.
+  static bool isSafeFileName(const QString& name);
+
+  // --- Backend titles and genres ----------------------------------------------
+  static QList<DigitalItemPtr> convertToDigitalItemArray(const QJsonArray& list, int videoType = TYPE_MOVIES);
+  static QList<DigitalItemPtr> convertToDigitalItemList(const QJsonArray& list, int videoType = TYPE_MOVIES);
+  static DigitalItemPtr convertToDigitalItem(const QJsonObject& object, int videoType = TYPE_TRAILER);
+  // Fills ModelLocator::genreArray from the backend, or with the built-in
+  // list on any failure or empty answer, then calls callback.
+  static void getGenreList(std::function<void()> callback = {});
+  static QVariantList builtInGenreList();
 };

@@ -284,3 +284,16 @@ QString MobileUtils::getIpAddressAndPortFromString(const QString& text) {
   const QRegularExpressionMatch match = address.match(text);
   return match.hasMatch() ? match.captured(0) : QString();
 }
+
+void MobileUtils::setCloudDataToLocalData(const QList<DigitalItemPtr>& cloudData,
+                                          const QList<DigitalItemPtr>& localData) {
+  for (const DigitalItemPtr& local : localData) {
+    if (!local) continue;
+    for (const DigitalItemPtr& cloud : cloudData) {
+      if (cloud && cloud->vendorId() == local->vendorId()) {
+        local->setProductId(cloud->productId());
+        break;
+      }
+    }
+  }
+}

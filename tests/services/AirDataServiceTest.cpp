@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BackendShopFixture.h"
+#include "support/BackendShopFixture.h"
 #include "services/AirDataService.h"
 #include "services/AirServiceResourceUtils.h"
 #include "services/AIRErrorUtils.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BackendShopFixture.h"
+#include "support/BackendShopFixture.h"
 #include "services/DataService.h"
 
 namespace {

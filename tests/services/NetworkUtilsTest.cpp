@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BackendShopFixture.h"
+#include "support/BackendShopFixture.h"
 #include "platform/NetworkMonitor.h"
 #include "services/NetworkUtils.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BackendShopFixture.h"
+#include "support/BackendShopFixture.h"
 #include "services/UrlResourceLoader.h"
 
 namespace {

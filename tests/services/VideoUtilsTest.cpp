@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BackendShopFixture.h"
+#include "support/BackendShopFixture.h"
 #include "services/DataService.h"
 #include "services/StudioDefUtils.h"
 #include "services/VideoUtils.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../services/BackendShopFixture.h"
+#include "support/BackendShopFixture.h"
 #include "platform/EncryptedStore.h"
 #include "services/NetworkUtils.h"
 #include "shell/AIRAppUtils.h"

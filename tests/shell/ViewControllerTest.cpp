@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -8,6 +9,7 @@
 #include "kit/ImageCache.h"
 #include "services/ConfigData.h"
 #include "services/LinkListUtils.h"
+#include "shell/ScreenRegistry.h"
 #include "shell/NavigationFixture.h"
 #include "shell/PlaceholderScreen.h"
 #include "shell/ProcessIndicator.h"
@@ -294,3 +296,56 @@ TEST_F(ViewControllerRoads, NavigatorBackgroundFollowsThePlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, ViewControllerForms, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Phone" : "Tablet"; });
+
+namespace {
+// A screen of its own, as a later issue registers one.
+class OwnHelpScreen : public Core_View {};
+}  // namespace
+
+TEST_F(ViewControllerRoads, RegisteredScreenReplacesThePlaceholder) {
+  EXPECT_TRUE(ScreenRegistry::isPlaceholder("Core_WebView"));
+  EXPECT_EQ(ScreenRegistry::registeredClasses().size(), 26);
+  ScreenRegistry::registerScreen("Core_WebView", [] { return static_cast<View*>(new OwnHelpScreen); });
+  EXPECT_FALSE(ScreenRegistry::isPlaceholder("Core_WebView"));
+  startApplication(true);
+  ViewController::goToViewBasedOnSelectedItem(ViewsUtils::INDEX_HELP);
+  settle();
+  EXPECT_NE(dynamic_cast<OwnHelpScreen*>(active()), nullptr);
+  EXPECT_EQ(activeClass(), "Core_WebView");
+  EXPECT_EQ(ViewController::viewIdOf(active()), "helpView");
+  EXPECT_EQ(active()->data()->value("viewTitle").toString(), "Help");  // the service sections text
+  EXPECT_EQ(active()->data()->value("webUrl").toString(), LinkListUtils::helpLink);
+}
+
+TEST_F(ViewControllerRoads, ListDataComesFromTheServiceSectionsDocument) {
+  startApplication(false);
+  // The shipped document renames the children's section and gives the titles.
+  ViewController::goToViewBasedOnSelectedItem(ViewsUtils::INDEX_MOVIES_RYV_KIDZ);
+  settle();
+  EXPECT_EQ(active()->data()->value("serviceDataName").toString(), "/kids/");
+  EXPECT_EQ(active()->data()->value("viewTitle").toString(), "Kids");
+  EXPECT_EQ(active()->title(), "Kids");
+  ViewController::goToViewBasedOnSelectedItem(ViewsUtils::INDEX_MY_RENTAL);
+  settle();
+  EXPECT_EQ(active()->data()->value("viewTitle").toString(), "My Rentals");
+  // No "promotion_redemption" text: the promotion page has no title.
+  ViewController::pushViewWithData(ViewsUtils::VIEW_PROMOTION_WEB_VIEW,
+                                   ViewData::create({{"startUrl", "http://127.0.0.1:8088/promo/"}}));
+  settle();
+  EXPECT_FALSE(active()->data()->contains("viewTitle"));
+  EXPECT_EQ(active()->data()->value("webUrl").toString(), "http://127.0.0.1:8088/promo/");
+  EXPECT_TRUE(active()->title().isEmpty());
+}
+
+TEST_F(ViewControllerRoads, FocusGoesBackToTheCurrentScreen) {
+  startApplication(true);
+  app->activateWindow();
+  auto* field = new QLineEdit(app.get());
+  field->show();
+  field->setFocus();
+  settle();
+  ASSERT_TRUE(field->hasFocus());
+  ViewController::setFocusBackToCurrentView();
+  EXPECT_TRUE(active()->hasFocus());
+  EXPECT_FALSE(field->hasFocus());
+}
