@@ -7,20 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "framework/ApplicationRoot.h"
-#include "framework/DeviceProfile.h"
 #include "framework/SkinRegistry.h"
 #include "kit/TransitionLoadingPopup.h"
+#include "shell/AIRAppUtils.h"
 
 RYV_REGISTER_SKIN(Skin_TransitionLoadingPopup)
-
-namespace {
-// The top-level application's width now.
-int applicationWidth() {
-  if (ApplicationRoot* root = ApplicationRoot::instance()) return root->width();
-  return DeviceProfile::instance().applicationWidth();
-}
-}  // namespace
 
 Skin_TransitionLoadingPopup::Skin_TransitionLoadingPopup(QWidget* parent) : Skin(parent) {}
 
@@ -83,7 +74,7 @@ void Skin_TransitionLoadingPopup::createChildren() {
   addPart(QStringLiteral("closeButton"), closeButton_);
 
   contentWrapper_->setMaximumWidth(420);
-  if (const std::optional<int> max = contentMaxWidth(applicationWidth())) {
+  if (const std::optional<int> max = contentMaxWidth(AIRAppUtils::appWidth())) {
     contentWrapper_->setMaximumWidth(*max);
     iconLayout_->setContentsMargins(kNarrowIconPadding, 0, kNarrowIconPadding, 0);
   }
