@@ -228,6 +228,28 @@ TEST_F(WebView, TheBackKeyAtTheStageGoesBackOnlyWithNavigationSupport) {
   EXPECT_EQ(web->title(), QStringLiteral("two"));
 }
 
+TEST_F(WebView, WithoutTheStageHandlerOnlyKeysThatReachTheViewCount) {
+  ASSERT_TRUE(loadAndWait(dataPage("one")));
+  ASSERT_TRUE(loadAndWait(dataPage("two")));
+  web->setNavigationSupport(true);
+  auto* other = new QPushButton(QStringLiteral("elsewhere"), stage.get());
+  other->show();
+  QApplication::setActiveWindow(stage.get());
+  other->setFocus();
+  QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+  EXPECT_FALSE(BackKeyAdapter::instance().dispatchKeyPress(&back)) << "the focus is elsewhere";
+  EXPECT_EQ(web->title(), QStringLiteral("two"));
+
+  web->assignFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return web->webView()->isAncestorOf(QApplication::focusWidget()) ||
+                                           QApplication::focusWidget() == web->webView(); },
+                              2000));
+  QSignalSpy done(web, &MobileWebViewComponent::complete);
+  EXPECT_TRUE(BackKeyAdapter::instance().dispatchKeyPress(&back));
+  ASSERT_TRUE(done.wait(kLoadTimeoutMs));
+  EXPECT_EQ(web->title(), QStringLiteral("one"));
+}
+
 TEST_F(WebView, LoadStringWrapsTextThatIsNoPage) {
   struct Case {
     QString text;
