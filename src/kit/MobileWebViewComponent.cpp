@@ -28,7 +28,7 @@ QRect MobileWebViewComponent::viewPortFor(const QPointF& stageOrigin, const QSiz
 QString MobileWebViewComponent::pageForText(const QString& text, const QString& wrapper) {
   if (text.contains(QLatin1String("<html"))) return text;
   QString page = wrapper;
-  return page.replace(QLatin1String("[content]"), text.isNull() ? QString(QLatin1String("")) : text);
+  return page.replace(QLatin1String("[content]"), text);  // null text as empty
 }
 
 MobileWebViewComponent::MobileWebViewComponent(QWidget* parent) : Component(parent) {
