@@ -386,11 +386,14 @@ TEST_F(PlaybackRoads, DeviceChoiceCloseAndBackKeyDoNothing) {
   auto device = connectDevice(1, "google-chromecast");
   ViewController::pushPlayerViewAndStartPlaying(title("FOX-1002"));
   choose("Close");
+  // A request would show its progress text at once.
+  EXPECT_FALSE(ProcessIndicator::isShowing());
   ViewController::pushPlayerViewAndStartPlaying(title("FOX-1002"));
   ASSERT_TRUE(CustomAlert::isShowing());
   press(Qt::Key_Escape);  // the back key cancels the alert: no value, not "the cast device"
-  settle();
   EXPECT_FALSE(CustomAlert::isShowing());
+  EXPECT_FALSE(ProcessIndicator::isShowing());
+  settle();
   QCoreApplication::processEvents();
   EXPECT_TRUE(shop.requests().isEmpty());
   EXPECT_EQ(device->stops, 0);
