@@ -234,7 +234,9 @@ void playLocalFile(const DigitalItemPtr& item, double startTime, const PlaybackH
     ProcessIndicator::error(AIRMessageUtils::DOWNLOAD_MINIMUM_REQUIRE_BEFORE_PLAYING);
     return;
   }
-  item->setPlayerLink(QStringLiteral("file://") + QDir::toNativeSeparators(file.absoluteFilePath()));
+  // A proper file URL: a folder or file name with "#" or "%" (the user's folder
+  // comes from the e-mail address) must not read as a fragment or an escape.
+  item->setPlayerLink(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded));
   openPlayer(item, startTime, onBeginning);
 }
 

@@ -251,16 +251,18 @@ INSTANTIATE_TEST_SUITE_P(
                    [](PlaybackRoads&, QString* link) {
                      const QString path = QDir(userFolder()).filePath("FOX-1002.mp4");
                      if (userFolder().isEmpty() || !writeFile(path)) return DigitalItemPtr();
-                     *link = "file://" + QDir::toNativeSeparators(path);
+                     *link = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
                      return downloaded("FOX-1002.mp4");
                    },
                    false, nullptr, 0},
         DeviceRoad{"DownloadedFileInItsOwnFolderPlaysOffline",
                    [](PlaybackRoads& f, QString* link) {
-                     const QString path = f.dir.filePath("own.mp4");
+                     QDir(f.dir.path()).mkdir("a #1 50%");
+                     const QString path = f.dir.filePath("a #1 50%/own.mp4");
                      if (!writeFile(path)) return DigitalItemPtr();
-                     *link = "file://" + QDir::toNativeSeparators(path);
-                     return downloaded("own.mp4", QUrl::fromLocalFile(f.dir.path()).toString());
+                     *link = "file://" + QDir(f.dir.path()).absolutePath() + "/a%20%231%2050%25/own.mp4";
+                     if (QUrl(*link).toLocalFile() != path) return DigitalItemPtr();
+                     return downloaded("own.mp4", QUrl::fromLocalFile(f.dir.filePath("a #1 50%")).toString());
                    },
                    true, nullptr, 0},
         DeviceRoad{"DownloadFolderGone",
