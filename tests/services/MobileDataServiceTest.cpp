@@ -22,6 +22,7 @@ class MobileDataServiceFilter : public NavigationFixture {
     startApplication(false);
     ASSERT_TRUE(shop.listen(0));
     ConfigData::baseApiUrl = shop.baseUrl();
+    DataService::AJAX_BASE_URL = shop.baseUrl();  // the start-up's first request fixed the address
     shop.setApiCredentials(ConfigData::apiKey, ConfigData::apiSecretKey);
     setSignedIn(true);
     ModelLocator::getInstance()->setSessionID("live");
