@@ -63,6 +63,22 @@ TEST_F(FlexibleMenuTest, BarHoldsTheEntriesThenSearchAndTheLogoFirstOneFrameLate
   settle();
 }
 
+TEST_F(FlexibleMenuTest, CastButtonComesWithCastingBeforeTheOtherButtons) {
+  recordMenu = false;
+  startApplication(false, /*withCasting=*/true);
+  FlexibleMenu* bar = mainMenu();
+  ASSERT_NE(bar->castButton(), nullptr);
+  EXPECT_EQ(bar->castButton()->objectName(), "castButton");
+  auto* holder = bar->rightContentHolder()->layout();
+  EXPECT_EQ(holder->itemAt(0)->widget(), bar->castButton());
+  EXPECT_EQ(holder->itemAt(holder->count() - 1)->widget(), bar->searchButton());
+  bar->setEnabled(false);
+  EXPECT_EQ(bar->getCurrentSkinState(), "disabled");
+  bar->setEnabled(true);
+  EXPECT_EQ(bar->getCurrentSkinState(), "normal");
+  EXPECT_EQ(bar->castButton()->property("castState").toString(), "disconnected");
+}
+
 TEST_F(FlexibleMenuTest, CartButtonIsDecidedOnceWhenTheBarIsBuilt) {
   // Signed in with the web checkout on: the cart button; a later sign-out
   // neither removes it nor stops it from pushing the cart.
