@@ -2,6 +2,8 @@
 
 #include <QScrollArea>
 
+#include "skins/Skin_Scroller_InvisibleBar.h"
+
 // The container skins start in "disabled" until their host sets its state.
 Skin_MenuContainerBase::Skin_MenuContainerBase(QWidget* parent) : Skin(parent) {
   setCurrentState(QStringLiteral("disabled"));
@@ -11,8 +13,7 @@ void Skin_MenuContainerBase::makeScroller() {
   m_scroller = new QScrollArea(this);
   m_scroller->setObjectName(QStringLiteral("scroller"));
   m_scroller->setFrameShape(QFrame::NoFrame);
-  m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Skin_Scroller_InvisibleBar::apply(m_scroller);
   m_scroller->setWidgetResizable(true);
   m_scroller->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
   m_contentGroup = new QWidget;
