@@ -78,7 +78,7 @@ class WebView : public ::testing::Test {
                                            text = v.toString();
                                            answered = true;
                                          });
-    QTest::qWaitFor([&] { return answered; }, kLoadTimeoutMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, kLoadTimeoutMs)) << "the page did not answer";
     return text;
   }
 
@@ -392,15 +392,22 @@ TEST_F(WebView, HidingTheComponentTakesTheViewOffAtTheNextCommit) {
 TEST_F(WebView, AFailedLoadEndsOnlyItsOwnCoverAndOverlay) {
   struct Case {
     const char* name;
+    bool oursClosedFirst;  // someone closed the cover's overlay meanwhile
     QString otherMessage;  // shown by someone else after the cover went up
     bool overlayStays;
   } cases[] = {
-      {"own overlay", QString(), false},
-      {"another operation's overlay", QStringLiteral("Downloading..."), true},
+      {"own overlay", false, QString(), false},
+      {"another operation's overlay", false, QStringLiteral("Downloading..."), true},
+      // The new overlay may well take the memory of the one that went.
+      {"a new overlay after ours went", true, MobileWebViewComponent::LOADING_MESSAGE, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     web->setCoverVisible(true);
+    if (c.oursClosedFirst) {
+      ProcessIndicator::close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     if (!c.otherMessage.isNull()) ProcessIndicator::showProgress(c.otherMessage);
     QSignalSpy failed(web, &MobileWebViewComponent::error);
     web->load(refusedAddress());
