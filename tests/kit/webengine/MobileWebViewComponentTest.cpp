@@ -149,6 +149,51 @@ TEST_F(WebView, AnswersWithoutANativeViewAndAfterDispose) {
   EXPECT_EQ(web->title(), QStringLiteral("second"));
 }
 
+// A screen left from inside one of the page's events disposes the view, or
+// is destroyed with the component, while the native view is still emitting.
+TEST_F(WebView, DisposingOrDeletingInsideThePagesOwnEventsIsSafe) {
+  struct Case {
+    const char* name;
+    bool onComplete;  // else on the location change
+    bool deleteComponent;
+  } cases[] = {
+      {"dispose on complete", true, false},
+      {"dispose on location change", false, false},
+      {"delete on complete", true, true},
+      {"delete on location change", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QPointer<MobileWebViewComponent> screenWeb = new MobileWebViewComponent(stage.get());
+    screenWeb->setProfile(profile.get());
+    screenWeb->setGeometry(0, 0, 300, 200);
+    screenWeb->show();
+    bool left = false;
+    auto leave = [&] {
+      if (left) return;
+      left = true;
+      if (c.deleteComponent) delete screenWeb.data();
+      else screenWeb->dispose();
+    };
+    // The spy waits in an event loop of its own (polling would starve the engine).
+    QSignalSpy heard(screenWeb.data(), c.onComplete ? SIGNAL(complete()) : SIGNAL(locationChange(QString)));
+    if (c.onComplete) QObject::connect(screenWeb, &MobileWebViewComponent::complete, screenWeb, leave);
+    else QObject::connect(screenWeb, &MobileWebViewComponent::locationChange, screenWeb, leave);
+    screenWeb->load(dataPage("leave"));
+    const QPointer<QWebEngineView> view = screenWeb->webView();
+    ASSERT_TRUE(heard.count() > 0 || heard.wait(kLoadTimeoutMs));
+    ASSERT_TRUE(left);
+    // The native view goes at the next turn of the event loop, not under its own feet.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.isNull(); }, kLoadTimeoutMs));
+    EXPECT_EQ(screenWeb.isNull(), c.deleteComponent);
+    if (screenWeb) {
+      EXPECT_EQ(screenWeb->webView(), nullptr);
+      EXPECT_TRUE(screenWeb->location().isNull());
+      delete screenWeb.data();
+    }
+  }
+}
+
 TEST_F(WebView, ASourceSetBeforeTheViewExistsLoadsOnce) {
   struct Case {
     const char* name;
