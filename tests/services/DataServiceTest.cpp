@@ -162,6 +162,20 @@ TEST_F(DataServiceShop, RenewalThatYieldsNoSessionEndsTheCallWithErrorOne) {
   EXPECT_FALSE(ProcessIndicator::isShowing());
 }
 
+TEST_F(DataServiceShop, RenewalWhoseSignInCallsNothingEndsTheCallSilently) {
+  signInModel();
+  for (const QByteArray& body : {QByteArray("null"), QByteArray("{\"other\":1}"), QByteArray("[1]")}) {
+    SCOPED_TRACE(body.toStdString());
+    shop.clearRequests();
+    shop.script(LocalShop::apiPath("index/login/"), ShopReply::raw(body), 1);
+    auto rec = call(DataService::API_USER_MOVIE_LIST, {}, false, "Loading...");
+    EXPECT_EQ(rec->silent, 1);
+    EXPECT_EQ(rec->successes + rec->errors, 0);
+    EXPECT_EQ(shop.requests().size(), 1);  // the sign-in only
+    EXPECT_FALSE(ProcessIndicator::isShowing());
+  }
+}
+
 TEST_F(DataServiceShop, FailedRenewalReachesTheCallersErrorCallbackAndSendsNothingElse) {
   signInModel(kUser, "wrong-password");
   auto rec = call(DataService::API_USER_MOVIE_LIST, {}, false, "Loading...");
