@@ -2,10 +2,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
 #include "support/BackendShopFixture.h"
+#include "services/AirDataService.h"
+#include "services/AirServiceResourceUtils.h"
 #include "services/DataService.h"
 
 namespace {
@@ -342,6 +346,36 @@ TEST_F(DataServiceShop, IdleTimeOutAndDroppedConnectionAreTransportFailures) {
 
   // The sign-in and the pages have the engine's own idle time-out, not none.
   EXPECT_EQ(ServiceRequestEngine::kDefaultIdleTimeoutMs, 60000);
+}
+
+TEST_F(DataServiceShop, EachKindOfRequestCarriesItsIdleTimeOut) {
+  ConfigData::apiTimeOutValue = 4321;
+  QMultiMap<QString, int> timeouts;  // path -> idle time-out each request went out with
+  QNetworkAccessManager& network = ServiceRequestEngine::instance().network();
+  QObject::connect(&network, &QNetworkAccessManager::finished, &network, [&timeouts](QNetworkReply* r) {
+    timeouts.insert(r->url().path(), r->request().transferTimeout());
+  });
+  const auto waitFor = [&](const char* path) { return waitUntil([&] { return timeouts.contains(path); }); };
+
+  DataService::loginUserWithUsernameAndPassword({{"username", kUser}, {"pass", kPassword}}, {});
+  ASSERT_TRUE(waitFor("/orvoMageApi/index/login/"));
+  DataService::getAjaxVideoList(DataService::AJAX_WATCH_MOVIES, 1, {});
+  ASSERT_TRUE(waitFor("/watch-movies/"));
+  DataService::callAjaxService(DataService::API_GET_GENRE_SORT_BY_LIST, {}, {}, {}, true);
+  ASSERT_TRUE(waitFor("/orvoMageApi/index/getSortbyGenreList/"));
+  // The instance client: its sign-in has the default, its calls and plain reads the setting.
+  signInModel();
+  BaseDataService::newInstance<AirDataService>()->loginUserWithUsernameAndPassword(
+      {{"username", kUser}, {"pass", kPassword}}, {});
+  BaseDataService::newInstance<AirDataService>()->callAjaxService(AirServiceResourceUtils::LOG_OUT, {}, {}, {}, true);
+  BaseDataService::newInstance<AirDataService>()->performGet(shop.baseUrl() + "/", {}, {});
+  ASSERT_TRUE(waitUntil([&] { return timeouts.size() == 6; }));
+
+  EXPECT_EQ(timeouts.values("/orvoMageApi/index/login/"), (QList<int>{60000, 60000}));
+  EXPECT_EQ(timeouts.value("/watch-movies/"), 60000);
+  EXPECT_EQ(timeouts.value("/orvoMageApi/index/getSortbyGenreList/"), 4321);
+  EXPECT_EQ(timeouts.value("/orvoMageApi/index/logout/"), 4321);
+  EXPECT_EQ(timeouts.value("/"), 4321);
 }
 
 TEST_F(DataServiceShop, NoPasswordSessionIdOrQueryTextReachesTheDebugOutput) {
