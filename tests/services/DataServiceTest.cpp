@@ -102,6 +102,8 @@ TEST_F(DataServiceShop, QueryTextIsEncodedOnceAndSignedAsSent) {
       {"a&genre=1", "/orvoMageApi/index/search/?q=a%26genre%3D1"},
       {"50% + more", "/orvoMageApi/index/search/?q=50%25+%2B+more"},
       {QString::fromUtf8("Café/ü"), "/orvoMageApi/index/search/?q=Caf%C3%A9%2F%C3%BC"},
+      {"it's (a) *b*! ~x", "/orvoMageApi/index/search/?q=it%27s+%28a%29+%2Ab%2A%21+~x"},
+      {"#[]{}|^\"<>`?q=", "/orvoMageApi/index/search/?q=%23%5B%5D%7B%7D%7C%5E%22%3C%3E%60%3Fq%3D"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
