@@ -219,7 +219,8 @@ TEST(DatabaseUtilsFailures, AFileThatCannotBeOpenedIsReportedAndEveryLaterStatem
 }
 
 TEST_F(DatabaseUtilsTest, AFailingWriteOrSelectShowsItsTextAndGivesNothing) {
-  const int id = DatabaseUtils::insertNewMovie(title(QStringLiteral("MV1"), 0)).first()->id();
+  const DigitalItemPtr row = DatabaseUtils::insertNewMovie(title(QStringLiteral("MV1"), 0)).first();
+  const int id = row->id();
   // The table goes away behind the connection's back.
   {
     QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
@@ -238,20 +239,8 @@ TEST_F(DatabaseUtilsTest, AFailingWriteOrSelectShowsItsTextAndGivesNothing) {
   } cases[] = {
       {"insert", [] { return DatabaseUtils::insertTVShows(title(QStringLiteral("TV1"), 1)).isEmpty(); },
        "Error accessing database!"},  // its own existence test is the first statement to fail
-      {"size", [id] {
-         DigitalItemPtr item = title(QStringLiteral("MV1"), 0);
-         item->setId(id);
-         DatabaseUtils::updateVideoSize(item);
-         return true;
-       },
-       "Error updating database!"},
-      {"complete", [id] {
-         DigitalItemPtr item = title(QStringLiteral("MV1"), 0);
-         item->setId(id);
-         DatabaseUtils::updateVideoDownloadComplete(item);
-         return true;
-       },
-       "Error updating database!"},
+      {"size", [row] { DatabaseUtils::updateVideoSize(row); return true; }, "Error updating database!"},
+      {"complete", [row] { DatabaseUtils::updateVideoDownloadComplete(row); return true; }, "Error updating database!"},
       {"delete", [id] { DatabaseUtils::deleteData(id); return true; }, "Error updating database!"},
       {"movies", [] { return DatabaseUtils::getMoviesList().isEmpty(); }, "Error accessing database!"},
       {"by vendor", [] { return DatabaseUtils::getItemByVendorId(QStringLiteral("MV1")).isEmpty(); },
