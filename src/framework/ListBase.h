@@ -12,7 +12,7 @@ class ItemRenderer;
 class ListLayout;
 #include "framework/Scroller.h"
 
-// The framework's skinnable list: a data provider shown by item renderers in
+// The framework's skinnable list (default skin ListSkin): a data provider shown by item renderers in
 // the skin's data group, inside the skin's scroller, with a selection.
 // Skin parts: scroller (Scroller, optional), dataGroup (DataGroup, optional),
 // dropIndicator (a factory, optional). The list keeps its data provider,
@@ -63,6 +63,7 @@ class ListBase : public SkinnableComponent {
   void itemAction(const QString& type, const QVariant& payload);
 
  protected:
+  QString defaultSkinClass() const override { return QStringLiteral("ListSkin"); }
   void partAdded(const QString& name, QObject* instance) override;
   void partRemoved(const QString& name, QObject* instance) override;
 

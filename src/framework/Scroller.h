@@ -6,7 +6,7 @@
 
 #include "framework/Component.h"
 
-class DataGroup;
+#include "framework/DataGroup.h"
 
 // The scroller around a list's data group: it keeps the group at its own
 // size, scrolls it with the wheel and with kinetic touch (QScroller, also
