@@ -80,6 +80,7 @@ void BannerList::partRemoved(const QString& name, QObject* instance) {
 
 void BannerList::setDataProvider(const QVariantList& items) {
   DynamicContentList::setDataProvider(items);
+  m_inView.clear();  // the renderers now show other banners
   listenForTouches(items.size() > 1);
   updateSnapPositions();
   CallLater::run(
