@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "framework/ListBase.h"
 #include "framework/SkinRegistry.h"
 
 RYV_REGISTER_CLASS(LabelItemRenderer)
@@ -32,7 +33,10 @@ QString LabelItemRenderer::labelOf(const QVariant& data, const QString& labelFie
 }
 
 void LabelItemRenderer::dataChanged() {
-  m_label->setText(labelOf(data(), styles().text(QStringLiteral("labelField"))));
+  // The field to show is the list's style (or the renderer's own).
+  QString field = styles().text(QStringLiteral("labelField"));
+  if (field.isEmpty() && owner()) field = owner()->styles().text(QStringLiteral("labelField"));
+  m_label->setText(labelOf(data(), field));
 }
 
 void LabelItemRenderer::selectedChanged() {}

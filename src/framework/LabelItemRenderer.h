@@ -5,7 +5,7 @@
 class QLabel;
 
 // The plain renderer a list uses when it is given none: one line of text,
-// the record's labelField member (default "label", else "text") for a map
+// the record's member named by the list's style labelField (default "label", else "text") for a map
 // or an object, else the record as text. Selected rows are highlighted.
 class LabelItemRenderer : public ItemRenderer {
   Q_OBJECT
