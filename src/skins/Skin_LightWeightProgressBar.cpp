@@ -20,6 +20,30 @@ void readColors(const QVariant& v, QColor* def, QVariantList* list) {
   }
   *list = values;
 }
+
+// The outline, drawn above the track and progress elements.
+class BorderOverlay : public QWidget {
+ public:
+  BorderOverlay(QWidget* parent, QColor color, int weight) : QWidget(parent), m_color(color), m_weight(weight) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QPen pen(m_color, m_weight);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const int w = width();
+    const int h = height();
+    p.drawPolyline(QPolygon({QPoint(0, 0), QPoint(w, 0), QPoint(w, h), QPoint(0, h), QPoint(0, 0)}));
+  }
+
+ private:
+  QColor m_color;
+  int m_weight;
+};
 }  // namespace
 
 Skin_LightWeightProgressBar::Skin_LightWeightProgressBar(QWidget* parent) : Skin(parent) {}
@@ -49,6 +73,7 @@ void Skin_LightWeightProgressBar::createChildren() {
   m_borderColor = QColor::fromRgb(s.rgb(QStringLiteral("borderColor"), 0));
   m_borderVisible = s.flag(QStringLiteral("borderVisible"), false);
   if (!m_borderVisible) m_borderWeight = 0;
+  if (m_borderVisible && m_borderWeight > 0) m_border = new BorderOverlay(this, m_borderColor, m_borderWeight);
   readColors(s.value(QStringLiteral("backgroundColors")), &m_backgroundColor, &m_backgroundColors);
   readColors(s.value(QStringLiteral("progressColors")), &m_progressColor, &m_progressColors);
 }
@@ -67,6 +92,10 @@ void Skin_LightWeightProgressBar::updateDisplayList(int width, int height) {
     m_progress->setGeometry(progressRect(width, height));
     m_progress->raise();
   }
+  if (m_border) {
+    m_border->setGeometry(0, 0, width, height);
+    m_border->raise();
+  }
 }
 
 void Skin_LightWeightProgressBar::paintEvent(QPaintEvent*) {
@@ -77,13 +106,6 @@ void Skin_LightWeightProgressBar::paintEvent(QPaintEvent*) {
     if (m_backgroundColors.isEmpty()) p.fillRect(QRect(0, 0, w, h), m_backgroundColor);
     if (!m_progress && m_range && m_range->value() > 0 && m_progressColors.isEmpty())
       p.fillRect(progressRect(w, h), m_progressColor);
-  }
-  if (m_borderVisible && m_borderWeight > 0) {
-    QPen pen(m_borderColor, m_borderWeight);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygon({QPoint(0, 0), QPoint(w, 0), QPoint(w, h), QPoint(0, h), QPoint(0, 0)}));
   }
 }
 

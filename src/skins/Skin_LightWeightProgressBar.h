@@ -41,6 +41,7 @@ class Skin_LightWeightProgressBar : public Skin {
   QPointer<Range> m_range;
   QPointer<QWidget> m_track;
   QPointer<QWidget> m_progress;
+  QPointer<QWidget> m_border;  // the outline, above both elements
   int m_borderWeight = 0;
   QColor m_borderColor;
   bool m_borderVisible = false;
