@@ -61,7 +61,7 @@ QWidget* ActionBar::groupFor(Area area) const {
 void ActionBar::returnWidget(QWidget* w) {
   if (!w) return;
   w->setProperty("ryvLent", false);
-  auto* owner = qobject_cast<QWidget*>(w->property("ryvContentOwner").value<QObject*>());
+  const QPointer<QWidget> owner = m_owners.take(w);
   w->hide();
   w->setParent(owner);  // no owner: the caller keeps it, unparented
 }
@@ -93,8 +93,13 @@ void ActionBar::placeContent(Area area) {
     box->setSpacing(0);
   }
   for (QWidget* w : list) {
-    if (!w->property("ryvContentOwner").isValid() && w->parentWidget() && w->parentWidget() != group)
-      w->setProperty("ryvContentOwner", QVariant::fromValue<QObject*>(w->parentWidget()));
+    if (!m_owners.contains(w) && !w->property("ryvLent").toBool()) {
+      // The widget it came from owns it; content outlives no owner.
+      QWidget* owner = w->parentWidget();
+      m_owners.insert(w, owner);
+      if (owner) connect(owner, &QObject::destroyed, w, &QObject::deleteLater);
+      connect(w, &QObject::destroyed, this, [this, w] { m_owners.remove(w); });
+    }
     w->setProperty("ryvLent", true);
     if (box) box->removeWidget(w);
     w->setParent(group);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -58,5 +59,6 @@ class ActionBar : public SkinnableComponent {
   QString m_title;
   QList<QPointer<QWidget>> m_content[3];
   QPointer<QLabel> m_titleDisplay;
+  QHash<QWidget*, QPointer<QWidget>> m_owners;  // where lent content goes back to
   int m_barHeight = 0;
 };

@@ -24,7 +24,7 @@ static QWidget* makeGroup(QWidget* parent, const QString& name, int gap) {
 
 void ActionBarSkin::createChildren() {
   Skin::createChildren();
-  const StyleReader s(hostComponent() ? static_cast<QObject*>(hostComponent()) : this);
+  const StyleReader s = hostStyles();
   const int gap = s.integer(QStringLiteral("gap"), 0);
   m_navigationGroup = makeGroup(this, QStringLiteral("navigationGroup"), gap);
   m_titleGroup = makeGroup(this, QStringLiteral("titleGroup"), gap);
@@ -58,7 +58,7 @@ void ActionBarSkin::measure() {
 }
 
 void ActionBarSkin::updateDisplayList(int w, int h) {
-  const StyleReader s(hostComponent() ? static_cast<QObject*>(hostComponent()) : this);
+  const StyleReader s = hostStyles();
   const int pL = s.integer(QStringLiteral("paddingLeft"), 0);
   const int pR = s.integer(QStringLiteral("paddingRight"), 0);
   int left = pL;
@@ -86,7 +86,7 @@ void ActionBarSkin::updateDisplayList(int w, int h) {
 }
 
 void ActionBarSkin::paintEvent(QPaintEvent*) {
-  const StyleReader s(hostComponent() ? static_cast<QObject*>(hostComponent()) : this);
+  const StyleReader s = hostStyles();
   QColor c = s.color(QStringLiteral("backgroundColor"), QColor(0x222222));
   c.setAlphaF(s.alpha(QStringLiteral("backgroundAlpha"), 1.0));
   QPainter p(this);

@@ -30,6 +30,7 @@ bool BackKeyAdapter::dispatchKeyPress(QKeyEvent* e) {
   if (!isBackKey(e)) return false;
   BackKeyEvent back(e);
   emit backKeyPressed(&back);
+  if (!back.isDefaultPrevented()) emit backKeyUnhandled(e);
   return back.isDefaultPrevented();
 }
 
@@ -38,8 +39,9 @@ bool BackKeyAdapter::eventFilter(QObject* watched, QEvent* e) {
   // The window hands the press on to its focus widget: count it there only.
   if (!watched->isWidgetType()) return false;
   // A key press the widgets ignore travels up to the parents, passing here
-  // again; it counts once.
-  if (e == m_lastEvent && m_lastReceiver && m_lastReceiver->isWidgetType() &&
+  // again; it counts once. The same event object reaching the same widget
+  // again is the next press (the platform reuses the object).
+  if (e == m_lastEvent && m_lastReceiver && m_lastReceiver->isWidgetType() && watched != m_lastReceiver &&
       static_cast<QWidget*>(watched)->isAncestorOf(static_cast<QWidget*>(m_lastReceiver.data()))) {
     m_lastReceiver = watched;
     return false;

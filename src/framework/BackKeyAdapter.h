@@ -34,6 +34,9 @@ class BackKeyAdapter : public QObject {
   void keyPressed(QKeyEvent* event);
   // A press of the back key.
   void backKeyPressed(BackKeyEvent* event);
+  // A press of the back key that no listener of backKeyPressed prevented
+  // (the navigators then tell their active screen: View::backKeyPressed).
+  void backKeyUnhandled(QKeyEvent* event);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;

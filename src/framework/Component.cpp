@@ -109,7 +109,14 @@ void Component::validateNow() {
       m_invalidSize = false;
       const QSize before = m_measured;
       measure();
-      if (m_measured != before) updateGeometry();
+      if (m_measured != before) {
+        updateGeometry();
+        // A parent of ours sizes itself from its children: it measures again.
+        if (auto* p = qobject_cast<Component*>(parentWidget())) {
+          p->invalidateSize();
+          p->invalidateDisplayList();
+        }
+      }
     }
     if (m_invalidDisplayList) {
       m_invalidDisplayList = false;

@@ -53,6 +53,7 @@ void LayerHost::addLayer(QWidget* w, int depth, Flags flags) {
   }
   m_layers.append(Layer{w, depth, flags});
   if (w->parentWidget() != m_host) w->setParent(m_host);
+  w->setAttribute(Qt::WA_TransparentForMouseEvents, flags.testFlag(ClickThrough));
   placeLayer(m_layers.last());
   w->show();
   w->raise();
@@ -66,6 +67,7 @@ bool LayerHost::removeLayer(QWidget* w) {
   if (i < 0) return false;
   m_layers.removeAt(i);
   w->removeEventFilter(this);
+  w->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   disconnect(w, &QObject::destroyed, this, nullptr);
   w->hide();
   w->setParent(nullptr);
@@ -88,6 +90,13 @@ void LayerHost::setModal(QWidget* w, bool modal) {
   m_layers[i].flags.setFlag(Modal, modal);
   guardFocus();
   emit layersChanged();
+}
+
+void LayerHost::setClickThrough(QWidget* w, bool on) {
+  const int i = indexOf(w);
+  if (i < 0) return;
+  m_layers[i].flags.setFlag(ClickThrough, on);
+  w->setAttribute(Qt::WA_TransparentForMouseEvents, on);
 }
 
 QList<QWidget*> LayerHost::layers() const {

@@ -13,9 +13,10 @@ class QWidget;
 //
 // The modal guard: while a visible modal layer exists, the top one (highest,
 // latest) keeps mouse presses, wheel and touch, keyboard focus and Tab inside
-// itself: nothing beneath it is reachable. Layers above it stay usable, and a
-// non-modal layer blocks nothing. Other key presses are not touched, so the
-// application-level key hook (BackKeyAdapter) still sees every one.
+// itself: nothing beneath it is reachable (keys sent to a widget beneath are
+// swallowed too). Layers above it stay usable, and a non-modal layer blocks
+// nothing. The application-level key hook (BackKeyAdapter) runs ahead of the
+// guard, so the back-key listeners still see every key press.
 class LayerHost : public QObject {
   Q_OBJECT
  public:
@@ -26,7 +27,11 @@ class LayerHost : public QObject {
   static constexpr int BubbleDepth = 999;
   static constexpr int PickerDepth = 100;  // option picker, cast connecting popup, remote controller
 
-  enum Flag { NoFlags = 0, FullSize = 1, Centred = 2, Modal = 4 };
+  // FullSize: follows the host's size. Centred: kept centred at its own size.
+  // Modal: the guard keeps input inside it while it shows. ClickThrough: the
+  // layer (children included) takes no mouse or touch input, so what lies
+  // beneath stays usable under a covering non-modal layer (the busy overlay).
+  enum Flag { NoFlags = 0, FullSize = 1, Centred = 2, Modal = 4, ClickThrough = 8 };
   Q_DECLARE_FLAGS(Flags, Flag)
 
   explicit LayerHost(QWidget* host);
@@ -45,6 +50,7 @@ class LayerHost : public QObject {
   void setDepth(QWidget* w, int depth);
   bool isModal(const QWidget* w) const;
   void setModal(QWidget* w, bool modal);
+  void setClickThrough(QWidget* w, bool on);
   // The layers from bottom to top.
   QList<QWidget*> layers() const;
   // The top visible modal layer, or nullptr.

@@ -2,6 +2,10 @@
 
 Skin::Skin(QWidget* parent) : Component(parent) {}
 
+StyleReader Skin::hostStyles() const {
+  return StyleReader(m_host ? static_cast<const QObject*>(m_host.data()) : this);
+}
+
 void Skin::setCurrentState(const QString& state) {
   if (state == m_state && !m_stateDirty) return;
   m_state = state;

@@ -23,6 +23,9 @@ class Skin : public Component {
   SkinnableComponent* hostComponent() const { return m_host; }
   template <typename T>
   T* host() const { return qobject_cast<T*>(m_host.data()); }
+  // The host's styles (the skin's own while detached): skins read sizes,
+  // colours and icons of their host, e.g. hostStyles().integer("gap", 10).
+  StyleReader hostStyles() const;
   // The one host type this skin serves (nullptr: any). Checked on attach.
   virtual const QMetaObject* hostType() const { return nullptr; }
 

@@ -170,5 +170,9 @@ void SkinnableComponent::updateDisplayList(int width, int height) {
 
 void SkinnableComponent::styleChanged(const QString& key) {
   Component::styleChanged(key);
+  if (m_skin) {  // skins read their host's styles
+    m_skin->invalidateSize();
+    m_skin->invalidateDisplayList();
+  }
   if (key == QLatin1String("skinClass") && !m_settingDefault && isInitialized()) attachFromStyle();
 }

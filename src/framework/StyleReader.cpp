@@ -113,14 +113,23 @@ double StyleReader::alpha(const QString& key, double def) const {
   return toNumber(value(key), &d) ? qBound(0.0, d, 1.0) : def;
 }
 
-QString StyleReader::text(const QString& key, const QString& def) const {
-  const QVariant v = value(key);
-  if (!v.isValid() || v.typeId() == QMetaType::QVariantList) return def;
+static QString scalarText(const QVariant& v) {
   if (v.typeId() == QMetaType::Double) {
     const double d = v.toDouble();
     return d == std::floor(d) && std::abs(d) < 1e15 ? QString::number(qint64(d)) : QString::number(d);
   }
   return v.toString();
+}
+
+QString StyleReader::text(const QString& key, const QString& def) const {
+  const QVariant v = value(key);
+  if (!v.isValid()) return def;
+  if (v.typeId() == QMetaType::QVariantList) {  // unquoted words: "Open Sans"
+    QStringList words;
+    for (const QVariant& item : v.toList()) words << scalarText(item);
+    return words.join(QLatin1Char(' '));
+  }
+  return scalarText(v);
 }
 
 bool StyleReader::flag(const QString& key, bool def) const {

@@ -37,6 +37,7 @@ class StyleReader {
   quint32 rgb(const QString& key, quint32 def = 0) const;
   // An alpha from 0 to 1 (clamped).
   double alpha(const QString& key, double def = 1.0) const;
+  // Text; several unquoted words read as one text joined by spaces.
   QString text(const QString& key, const QString& def = QString()) const;
   // true/false (any letter case) or a number (0 is false).
   bool flag(const QString& key, bool def = false) const;

@@ -114,7 +114,7 @@ QVariant parseScalar(const QString& t) {
 
 StyleSheet::StyleSheet() {
   for (const char* k : {"color", "fontSize", "fontFamily", "fontWeight", "fontStyle", "textAlign",
-                        "textDecoration", "contentBackgroundAlpha", "contentBackgroundColor",
+                        "textDecoration", "locale", "layoutDirection", "contentBackgroundAlpha", "contentBackgroundColor",
                         "chromeColor", "focusColor", "symbolColor", "leading", "letterSpacing"})
     m_inheriting.insert(QString::fromLatin1(k));
 }

@@ -37,7 +37,6 @@ QList<QPointer<QWidget>> View::guarded(const QList<QWidget*>& list) {
 void View::adopt(const QList<QWidget*>& widgets) {
   for (QWidget* w : widgets) {
     if (!w) continue;
-    w->setProperty("ryvContentOwner", QVariant::fromValue<QObject*>(this));
     // Content lent to the action bar stays there; the rest waits, hidden, in the screen.
     if (w->parentWidget() == this || w->property("ryvLent").toBool()) continue;
     w->hide();

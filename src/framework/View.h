@@ -56,6 +56,9 @@ class View : public Component {
   void viewDeactivate();
   // Title, action bar visibility or content changed.
   void actionBarChanged();
+  // The framework's back-key notification: a back key press that no key
+  // listener handled, while this is the active screen of a navigator on the stage.
+  void backKeyPressed();
 
  protected:
   virtual void onActivate() {}

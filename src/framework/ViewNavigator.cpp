@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "framework/ActionBar.h"
+#include "framework/BackKeyAdapter.h"
 #include "framework/Skin.h"
 #include "framework/View.h"
 
@@ -10,6 +11,9 @@ ViewNavigator::ViewNavigator(QWidget* parent) : SkinnableComponent(parent) {
   setObjectName(QStringLiteral("navigator"));
   declareSkinPart(QStringLiteral("actionBar"), false, &ActionBar::staticMetaObject);
   declareSkinPart(QStringLiteral("contentGroup"), false, &QWidget::staticMetaObject);
+  connect(&BackKeyAdapter::instance(), &BackKeyAdapter::backKeyUnhandled, this, [this] {
+    if (isOnStage() && isVisible() && m_navigatorActive && m_active) emit m_active->backKeyPressed();
+  });
 }
 
 ViewNavigator::~ViewNavigator() {

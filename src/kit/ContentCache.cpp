@@ -34,10 +34,6 @@ bool ContentCache::load(const QString& url, QObject* consumer, Delivery deliver)
   return false;
 }
 
-void ContentCache::cancel(QObject* consumer) {
-  if (latest_.remove(consumer)) disconnect(consumer, &QObject::destroyed, this, nullptr);
-}
-
 void ContentCache::start(const QString& url) {
   QNetworkRequest request(toUrl(url));
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,

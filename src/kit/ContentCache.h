@@ -35,12 +35,11 @@ class ContentCache : public QObject {
   int pendingLoads() const { return inFlight_.size(); }
 
   // Asks for the image at url for consumer (may be null: nobody is told).
-  // Returns true when the image was delivered at once from the cache.
+  // Returns true when the image was delivered at once from the cache. An
+  // empty url only forgets what the consumer waited for.
   bool load(const QString& url, QObject* consumer, Delivery deliver);
   // Loads url into the cache without a consumer.
   void preload(const QString& url) { load(url, nullptr, {}); }
-  // Forgets what consumer waits for.
-  void cancel(QObject* consumer);
   // Removes every entry and every load still waiting.
   void clear();
 

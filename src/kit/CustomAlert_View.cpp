@@ -1,6 +1,7 @@
 #include "kit/CustomAlert_View.h"
 
 #include <QBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -54,7 +55,9 @@ void CustomAlert_View::applyMessage() {
 }
 
 void CustomAlert_View::applyTitle() {
-  if (m_titleLb) m_titleLb->setText(m_title);
+  if (!m_titleLb) return;
+  m_titleLb->setText(m_title);
+  m_titleLb->setVisible(!m_title.isEmpty());  // an empty title takes no room
 }
 
 void CustomAlert_View::partAdded(const QString& name, QObject* instance) {
@@ -138,6 +141,10 @@ QAbstractButton* CustomAlert_View::addButton(const QString& label, const QString
   button->setMinimumWidth(m_minButtonWidth);
   button->setFocusPolicy(Qt::StrongFocus);
   if (fullWidth) button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // The style sheet may mark a button by its style names (e.g. the kind of
+  // device of a choice) with an icon.
+  const QString icon = StyleReader(button).icon(QStringLiteral("icon"));
+  if (!icon.isEmpty()) button->setIcon(QIcon(icon));
   connect(button, &QAbstractButton::clicked, this, [this, button] { onCustomAlertButtonClick(button); });
   QLayout* layout = m_buttonWrapper->layout();
   if (auto* box = qobject_cast<QBoxLayout*>(layout)) {

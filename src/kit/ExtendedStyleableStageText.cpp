@@ -791,6 +791,7 @@ void ExtendedStyleableStageText::leaveScreen() {
   stopWaitingForNextFrame();
   m_stageTextVisibleChangePending = false;
   m_showProxyImage = false;
+  m_frozenWithPicture = false;
   removeProxyImageNow();
   m_numEffectsRunning = 0;
   m_removedDuringTransition = false;
@@ -889,20 +890,26 @@ void ExtendedStyleableStageText::removeProxyImageNow() {
 }
 
 void ExtendedStyleableStageText::disposeProxyImageLater() {
-  if (!m_showProxyImage) return;
+  // A frozen field is detached and draws nothing: its picture stays until
+  // the field is unfrozen, whatever the form checks and animations find.
+  if (!m_showProxyImage || m_frozenWithPicture) return;
   m_showProxyImage = false;
   invalidateProperties();
 }
 
 void ExtendedStyleableStageText::freezeStageText() {
   if (!m_stageText) return;
-  if (m_stageText->visible()) createProxyImage();
+  if (m_stageText->visible()) {
+    createProxyImage();
+    m_frozenWithPicture = m_showProxyImage;
+  }
   m_stageText->setVisible(false);
   m_stageText->setStage(nullptr);
 }
 
 void ExtendedStyleableStageText::unFreezeStageText() {
   if (!m_stageText) return;
+  m_frozenWithPicture = false;
   if (!m_stageText->visible()) disposeProxyImage();
   m_stageText->setVisible(true);
   m_stageText->setStage(window());

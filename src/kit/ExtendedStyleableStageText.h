@@ -218,6 +218,7 @@ class ExtendedStyleableStageText : public Component {
   int m_savedSelectionActiveIndex = 0;
   QPointer<StageTextProxyImage> m_proxyImage;
   bool m_showProxyImage = false;
+  bool m_frozenWithPicture = false;
   int m_numEffectsRunning = 0;
   bool m_ignoreProxyUpdatesDuringTransition = false;
   bool m_removedDuringTransition = false;

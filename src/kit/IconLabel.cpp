@@ -34,7 +34,9 @@ void IconLabel::partRemoved(const QString& name, QObject* instance) {
 QString IconLabel::text() const { return m_labelDisplay ? m_labelDisplay->text() : QString(); }
 
 void IconLabel::setText(const QString& text) {
-  if (m_labelDisplay) m_labelDisplay->setText(text);
+  if (!m_labelDisplay) return;
+  m_labelDisplay->setText(text);
+  contentChanged();
 }
 
 double IconLabel::iconRotation() const {
@@ -64,7 +66,7 @@ void IconLabel::setIcon(const QString& value) {
     if (element) {
       if (auto* icon = qobject_cast<VectorIcon*>(element)) icon->setSource(value);
       else element->setProperty("source", value);
-      element->setProperty("smooth", true);
+      // VectorIcon always scales bitmaps smoothly.
     }
   }
   if (!element) return;
@@ -90,6 +92,15 @@ void IconLabel::show(const QString& message, bool animate) {
   setVisibleAndIncluded(true);
   if (animate) startAnimation();
   else stopAnimation();
+  contentChanged();
+}
+
+void IconLabel::contentChanged() {
+  // The text, the icon or the movie changed: measure again so that the
+  // owner's layout gives the label its new size.
+  if (m_contentHolder && m_contentHolder->layout()) m_contentHolder->layout()->activate();
+  invalidateSize();
+  updateGeometry();
 }
 
 void IconLabel::hide() {

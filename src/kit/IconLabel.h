@@ -54,6 +54,7 @@ class IconLabel : public SkinnableComponent, public ILoader {
   // Sets the icon (nothing when empty or equal to the current one).
   void setIcon(const QString& value);
   virtual void startAnimation();
+  void contentChanged();
   virtual void stopAnimation();
 
   QPointer<QWidget> m_contentHolder;

@@ -14,7 +14,9 @@
 
 RYV_REGISTER_SKIN(Skin_CustomAlert_View)
 
-Skin_CustomAlert_View::Skin_CustomAlert_View(QWidget* parent) : Skin(parent) {}
+Skin_CustomAlert_View::Skin_CustomAlert_View(QWidget* parent) : Skin_CustomAlert_View(Look(), parent) {}
+
+Skin_CustomAlert_View::Skin_CustomAlert_View(const Look& look, QWidget* parent) : Skin(parent), m_look(look) {}
 
 const QMetaObject* Skin_CustomAlert_View::hostType() const { return &CustomAlert_View::staticMetaObject; }
 
@@ -24,21 +26,27 @@ void Skin_CustomAlert_View::createChildren() {
 
   m_contentWrapper = new QFrame(this);
   m_contentWrapper->setObjectName(QStringLiteral("contentWrapper"));
-  m_contentWrapper->setStyleSheet(QStringLiteral(
-      "#contentWrapper { background: #ffffff; border: 1px solid #c8c8c8; border-radius: 6px; }"
-      "QLabel#titleLb { color: #202020; font-weight: bold; font-size: 16px; }"
-      "QLabel#messageLb { color: #303030; font-size: 14px; }"));
+  m_contentWrapper->setStyleSheet(
+      QStringLiteral("#contentWrapper { background: %1; border: 1px solid %2; border-radius: %3px; }"
+                     "QLabel#titleLb { color: %4; font-weight: bold; font-size: %5px; }"
+                     "QLabel#messageLb { color: %6; font-size: %7px; }")
+          .arg(m_look.box.name(), m_look.boxBorder.name())
+          .arg(m_look.radius)
+          .arg(m_look.title.name())
+          .arg(m_look.titleSize)
+          .arg(m_look.message.name())
+          .arg(m_look.messageSize));
   m_contentWrapper->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   auto* box = new QVBoxLayout(m_contentWrapper);
-  box->setContentsMargins(24, 18, 24, 18);
-  box->setSpacing(14);
+  box->setContentsMargins(m_look.padding);
+  box->setSpacing(m_look.spacing);
 
   auto* title = new QLabel(m_contentWrapper);
   title->setObjectName(QStringLiteral("titleLb"));
-  title->setAlignment(Qt::AlignCenter);
+  title->setAlignment(m_look.textAlign);
   auto* message = new QLabel(m_contentWrapper);
   message->setObjectName(QStringLiteral("messageLb"));
-  message->setAlignment(Qt::AlignCenter);
+  message->setAlignment(m_look.textAlign);
   message->setWordWrap(true);
   auto* buttons = new QWidget(m_contentWrapper);
   buttons->setObjectName(QStringLiteral("buttonWrapper"));
@@ -49,8 +57,8 @@ void Skin_CustomAlert_View::createChildren() {
   m_glowShadow = new QGraphicsDropShadowEffect(this);
   m_glowShadow->setObjectName(QStringLiteral("glowShadow"));
   m_glowShadow->setOffset(0, 0);
-  m_glowShadow->setBlurRadius(18);
-  m_glowShadow->setColor(QColor(0, 0, 0, 160));
+  m_glowShadow->setBlurRadius(m_look.glowBlur);
+  m_glowShadow->setColor(m_look.glow);
   m_contentWrapper->setGraphicsEffect(m_glowShadow);
 
   outer->addWidget(m_contentWrapper, 0, 0, Qt::AlignCenter);
@@ -61,6 +69,18 @@ void Skin_CustomAlert_View::createChildren() {
 
 void Skin_CustomAlert_View::childrenCreated() {
   Skin::childrenCreated();
+  // The alert's textAlign style ("left", "center", "right"), when set, aligns
+  // the title and the message.
+  if (auto* alert = host<CustomAlert_View>()) {
+    const QString align = alert->styles().text(QStringLiteral("textAlign"));
+    const Qt::Alignment h = align == QLatin1String("left")    ? Qt::AlignLeft
+                            : align == QLatin1String("right") ? Qt::AlignRight
+                            : align == QLatin1String("center") ? Qt::AlignHCenter
+                                                               : Qt::Alignment();
+    if (h) {
+      for (QLabel* label : m_contentWrapper->findChildren<QLabel*>()) label->setAlignment(h | Qt::AlignVCenter);
+    }
+  }
   const QWidget* app = ApplicationRoot::instance();
   const int appWidth = app ? app->width() : (parentWidget() ? parentWidget()->width() : width());
   if (const auto max = CustomAlertRules::contentMaxWidth(appWidth)) m_contentWrapper->setMaximumWidth(*max);
@@ -69,5 +89,5 @@ void Skin_CustomAlert_View::childrenCreated() {
 void Skin_CustomAlert_View::paintEvent(QPaintEvent* e) {
   Skin::paintEvent(e);
   QPainter p(this);
-  p.fillRect(rect(), QColor(0, 0, 0, 128));
+  p.fillRect(rect(), m_look.dim);
 }

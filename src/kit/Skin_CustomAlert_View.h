@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QMargins>
 #include <QPointer>
 
 #include "framework/Skin.h"
@@ -16,6 +18,23 @@ class QLabel;
 class Skin_CustomAlert_View : public Skin {
   Q_OBJECT
  public:
+  // The colours and sizes a skin of this form draws with.
+  struct Look {
+    QColor dim{0, 0, 0, 128};  // the background rectangle over the application
+    QColor box{255, 255, 255};
+    QColor boxBorder{200, 200, 200};
+    QColor title{32, 32, 32};
+    QColor message{48, 48, 48};
+    QColor glow{0, 0, 0, 160};
+    int radius = 6;
+    int titleSize = 16;
+    int messageSize = 14;
+    QMargins padding{24, 18, 24, 18};
+    int spacing = 14;
+    int glowBlur = 18;
+    Qt::Alignment textAlign = Qt::AlignCenter;
+  };
+
   explicit Skin_CustomAlert_View(QWidget* parent = nullptr);
   const QMetaObject* hostType() const override;
 
@@ -23,11 +42,13 @@ class Skin_CustomAlert_View : public Skin {
   QGraphicsDropShadowEffect* glowShadow() const { return m_glowShadow; }
 
  protected:
+  Skin_CustomAlert_View(const Look& look, QWidget* parent);
   void createChildren() override;
   void childrenCreated() override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  Look m_look;
   QFrame* m_contentWrapper = nullptr;
   QGraphicsDropShadowEffect* m_glowShadow = nullptr;
 };

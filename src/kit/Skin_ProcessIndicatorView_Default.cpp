@@ -35,10 +35,13 @@ void Skin_ProcessIndicatorView_Default::createChildren() {
 
 void Skin_ProcessIndicatorView_Default::childrenCreated() {
   Skin::childrenCreated();
-  auto* overlay = host<ProcessIndicatorView>();
-  if (!overlay) return;
+  applyOverlayFill(m_background, host<ProcessIndicatorView>());
+}
+
+void Skin_ProcessIndicatorView_Default::applyOverlayFill(FilledRect* fill, const ProcessIndicatorView* overlay) {
+  if (!fill || !overlay) return;
   const StyleReader s = overlay->styles();
-  if (s.rgb(QStringLiteral("backgroundColor")) != 0) m_background->setFillColor(s.color(QStringLiteral("backgroundColor")));
+  if (s.rgb(QStringLiteral("backgroundColor")) != 0) fill->setFillColor(s.color(QStringLiteral("backgroundColor")));
   if (s.has(QStringLiteral("backgroundAlpha")) && s.number(QStringLiteral("backgroundAlpha"), 1) != 1)
-    m_background->setFillAlpha(s.alpha(QStringLiteral("backgroundAlpha")));
+    fill->setFillAlpha(s.alpha(QStringLiteral("backgroundAlpha")));
 }

@@ -5,6 +5,7 @@
 #include "framework/Skin.h"
 
 class FilledRect;
+class ProcessIndicatorView;
 class SWFLoaderIconLabel;
 
 // The busy overlay's own skin: the background, a group filled with bgColor,
@@ -24,6 +25,10 @@ class Skin_ProcessIndicatorView_Default : public Skin {
   const QString imgCls = QStringLiteral("Skin_ProcessIndicatorView_Default_imgCls");
 
   FilledRect* bgColor() const { return m_background; }
+
+  // The overlay's backgroundColor (set and not 0) becomes the fill's colour,
+  // its backgroundAlpha (set and other than 1) the fill's opacity.
+  static void applyOverlayFill(FilledRect* fill, const ProcessIndicatorView* overlay);
   SWFLoaderIconLabel* loader() const { return m_loader; }
 
  protected:

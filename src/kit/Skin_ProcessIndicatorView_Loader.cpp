@@ -1,12 +1,9 @@
 #include "kit/Skin_ProcessIndicatorView_Loader.h"
 
 #include <QGraphicsDropShadowEffect>
-#include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include "framework/SkinRegistry.h"
-#include "framework/VectorIcon.h"
 #include "kit/FilledRect.h"
 #include "kit/MovieLoader.h"
 #include "kit/SWFLoaderIconLabel.h"
@@ -14,64 +11,57 @@
 // The kit's loader skin; the product skin of the same simple name is told
 // apart by its folder.
 namespace {
-const SkinRegistry::Registrar kRegistrar("Skin_ProcessIndicatorView_Loader",
-                                         []() -> QObject* { return new Skin_ProcessIndicatorView_Loader; });
-const SkinRegistry::Registrar kRegistrarByFolder("skin/ProcessIndicatorView/Skin_ProcessIndicatorView_Loader",
-                                                 []() -> QObject* { return new Skin_ProcessIndicatorView_Loader; });
+QObject* makeSkin() { return new Skin_ProcessIndicatorView_Loader; }
+const SkinRegistry::Registrar kRegistrar("Skin_ProcessIndicatorView_Loader", makeSkin);
+const SkinRegistry::Registrar kRegistrarByFolder("skin/ProcessIndicatorView/Skin_ProcessIndicatorView_Loader", makeSkin);
+
+IconLabelSkinBase::Form loaderForm() {
+  IconLabelSkinBase::Form f;
+  f.direction = QBoxLayout::TopToBottom;
+  f.withBackground = true;
+  f.padding = QMargins(16, 14, 16, 14);
+  f.gap = 8;
+  return f;
+}
 }  // namespace
 
-Skin_ProcessIndicatorView_Loader::Skin_ProcessIndicatorView_Loader(QWidget* parent) : Skin(parent) {}
+Skin_ProcessIndicatorView_Loader::Skin_ProcessIndicatorView_Loader(QWidget* parent)
+    : IconLabelSkinBase(loaderForm(), parent) {}
 
 const QMetaObject* Skin_ProcessIndicatorView_Loader::hostType() const {
   return &SWFLoaderIconLabel::staticMetaObject;
 }
 
 void Skin_ProcessIndicatorView_Loader::createChildren() {
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(0, 0, 0, 0);
-  m_rect = new FilledRect(QColor(0x22, 0x22, 0x22), 0.9, this);
-  m_rect->setObjectName(QStringLiteral("bgColor"));
-  m_rect->setStrokeColor(QColor(0x55, 0x55, 0x55));
-  m_rect->setRadius(6);
+  IconLabelSkinBase::createChildren();
+  FilledRect* rect = backgroundRect();
+  rect->setObjectName(QStringLiteral("bgColor"));
+  rect->setFillColor(QColor(0x22, 0x22, 0x22));
+  rect->setFillAlpha(0.9);
+  rect->setStrokeColor(QColor(0x55, 0x55, 0x55));
+  rect->setRadius(6);
   m_glow = new QGraphicsDropShadowEffect(this);
   m_glow->setObjectName(QStringLiteral("glowFil"));
   m_glow->setOffset(0, 0);
   m_glow->setBlurRadius(12);
   m_glow->setColor(QColor(0, 0, 0));
-  m_rect->setGraphicsEffect(m_glow);
+  rect->setGraphicsEffect(m_glow);
+  labelDisplay()->setStyleSheet(QStringLiteral("color: #ffffff;"));
 
-  auto* holder = new QWidget(this);
-  holder->setObjectName(QStringLiteral("contentHolder"));
-  m_contentLayout = new QVBoxLayout(holder);
-  m_contentLayout->setContentsMargins(16, 14, 16, 14);
-  m_contentLayout->setSpacing(8);
-  m_contentLayout->setAlignment(Qt::AlignCenter);
-  auto* movie = new MovieLoader(holder);
+  // The movie sits between the icon and the text.
+  auto* movie = new MovieLoader(contentHolder());
   movie->setObjectName(QStringLiteral("swfHolder"));
-  auto* label = new QLabel(holder);
-  label->setObjectName(QStringLiteral("labelDisplay"));
-  label->setAlignment(Qt::AlignCenter);
-  label->setStyleSheet(QStringLiteral("color: #ffffff;"));
-  m_contentLayout->addWidget(movie, 0, Qt::AlignCenter);
-  m_contentLayout->addWidget(label, 0, Qt::AlignCenter);
-  grid->addWidget(m_rect, 0, 0);
-  grid->addWidget(holder, 0, 0);
-
-  addPart(QStringLiteral("contentHolder"), holder);
-  addPart(QStringLiteral("labelDisplay"), label);
+  contentLayout()->insertWidget(contentLayout()->indexOf(labelDisplay()), movie, 0, Qt::AlignCenter);
   addPart(QStringLiteral("swfHolder"), movie);
-  addPartFactory(QStringLiteral("iconBitmap"), [] { return new VectorIcon; });
-  addPartFactory(QStringLiteral("iconInstance"), [] { return new VectorIcon; });
 }
 
 void Skin_ProcessIndicatorView_Loader::childrenCreated() {
-  Skin::childrenCreated();
-  auto* label = host<SWFLoaderIconLabel>();
+  IconLabelSkinBase::childrenCreated();
+  const IconLabel* label = hostLabel();
   if (!label) return;
   const StyleReader s = label->styles();
-  const Padding padding = s.padding(QStringLiteral("contentPadding"));
-  if (!padding.isNull()) m_contentLayout->setContentsMargins(padding.margins());
+  applyContentPadding(true);
   if (s.rgb(QStringLiteral("glowColor")) != 0) m_glow->setColor(s.color(QStringLiteral("glowColor")));
-  if (s.rgb(QStringLiteral("backgroundColor")) != 0) m_rect->setFillColor(s.color(QStringLiteral("backgroundColor")));
-  if (s.rgb(QStringLiteral("borderColor")) != 0) m_rect->setStrokeColor(s.color(QStringLiteral("borderColor")));
+  if (s.rgb(QStringLiteral("backgroundColor")) != 0) bgColor()->setFillColor(s.color(QStringLiteral("backgroundColor")));
+  if (s.rgb(QStringLiteral("borderColor")) != 0) bgColor()->setStrokeColor(s.color(QStringLiteral("borderColor")));
 }

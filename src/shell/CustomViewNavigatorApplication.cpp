@@ -10,6 +10,7 @@
 #include "cast/CastDeviceUtils.h"
 #include "downloads/AIR_DownloadController.h"
 #include "downloads/AIR_DownloadManager.h"
+#include "downloads/DatabaseUtils.h"
 #include "framework/BackKeyAdapter.h"
 #include "framework/BackKeyEvent.h"
 #include "framework/CallLater.h"
@@ -18,12 +19,18 @@
 #include "framework/StyleReader.h"
 #include "framework/View.h"
 #include "framework/ViewNavigator.h"
+#include "framework/VectorIcon.h"
+#include "kit/IconLabel.h"
+#include "kit/SplashLoadingView.h"
 #include "platform/NativeExtensionError.h"
 #include "services/ConfigData.h"
+#include "services/DataService.h"
 #include "services/LinkListUtils.h"
+#include "services/MobileDataService.h"
 #include "services/NetworkEvent.h"
 #include "services/NetworkUtils.h"
 #include "services/RatingUtils.h"
+#include "services/XmlRecordDecoder.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/IApplicationMenu.h"
 #include "shell/MobileUtils.h"
@@ -32,6 +39,8 @@
 #include "shell/PlaceholderMenu.h"
 #include "shell/ProcessIndicator.h"
 #include "shell/Utils.h"
+#include "shell/ViewController.h"
+#include "shell/ViewsUtils.h"
 
 namespace {
 CustomViewNavigatorApplication* g_application = nullptr;
@@ -54,13 +63,15 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.setConfigData = [](const std::optional<QByteArray>& xml) { ConfigData::setConfigData(xml); };
   s.initializeRatings = [](const QByteArray& xml) { RatingUtils::initializeRatings(xml); };
   s.setLinkListData = [](const QByteArray& xml) { LinkListUtils::setLinkListData(xml); };
-  s.loadServiceConfig = [](const QByteArray&) {};
+  s.loadServiceConfig = [](const QByteArray& xml) {
+    MobileDataService::loadServiceConfig(XmlRecordDecoder::decode(xml));
+  };
   s.loadCastDeviceConfig = [](const QByteArray& xml) { CastDeviceUtils::loadCastDeviceConfig(xml); };
   s.setInvokeArguments = [](const QStringList&) {};
   s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };
-  s.setupDatabaseConnection = [] {};
+  s.setupDatabaseConnection = [] { DatabaseUtils::setupDatabaseConnection(); };
   s.isValidLoggedInUser = [] { return AIRAppUtils::isValidLoggedInUser(); };
-  s.userDefaultSaveFolder = [] { return QString(); };
+  s.userDefaultSaveFolder = [] { return AIRAppUtils::getUserDefaultSaveFolderLocationFile(); };
   s.numberOfActiveDownload = [] { return ConfigData::numberOfActiveDownload; };
   s.platformOS = [] { return OSUtils::getPlatformOS(); };
   s.setDeviceInfo = [](const QString& info) { ConfigData::setDeviceInfo(info); };
@@ -70,22 +81,25 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
     return [connection] { QObject::disconnect(connection); };
   };
   s.isOnline = [] { return NetworkUtils::isOnline(); };
-  s.makeSplash = []() -> QWidget* { return nullptr; };
-  s.addPopup = [](QWidget* popup, int depth) {
-    if (popup && instance()) instance()->layers()->addLayer(popup, depth, LayerHost::FullSize);
+  s.makeSplash = []() -> QWidget* {
+    auto* splash = new SplashLoadingView;
+    splash->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);  // 100 % width and height
+    return splash;
   };
+  s.addPopup = [](QWidget* popup, int depth) { AIRAppUtils::addPopup(popup, depth); };
   s.removePopup = [](QWidget* popup) {
-    if (popup && instance() && instance()->layers()->removeLayer(popup)) popup->deleteLater();
+    AIRAppUtils::removePopup(popup);
+    if (popup) popup->deleteLater();
   };
   s.clearDataServiceCookie = [] { AIRAppUtils::clearDataServiceCookie(); };
-  s.getGenreList = [](std::function<void()> onGenres) { onGenres(); };
+  s.getGenreList = [](std::function<void()> onGenres) { AIRAppUtils::getGenreList(std::move(onGenres)); };
   s.makeMenu = [](bool phone, bool smallScreen) -> IApplicationMenu* {
     auto* menu = new PlaceholderMenu;
     if (!phone && smallScreen) menu->setProperty("styleName", QString::fromLatin1(SMALL_SCREEN_STYLE_NAME));
     return menu;
   };
-  s.goToViewBasedOnSelectedItem = [](int) {};
-  s.localMovieCount = [] { return 0; };
+  s.goToViewBasedOnSelectedItem = [](int index) { ViewController::goToViewBasedOnSelectedItem(index); };
+  s.localMovieCount = [] { return static_cast<int>(DatabaseUtils::getMoviesList().size()); };
   s.hasPendingDeepLink = [] { return false; };
   s.invokeDeepLink = [] {};
   s.checkForActivePromotion = [] {};
@@ -249,8 +263,9 @@ void CustomViewNavigatorApplication::setupMainApplicationChildren() {
   addApplicationViewNavigator();
   layoutChildren();
   const bool online = m_steps.isOnline();
-  int index = 0;  // home
-  if (!online && m_steps.isValidLoggedInUser()) index = m_steps.localMovieCount() > 0 ? 2 : 3;
+  int index = ViewsUtils::INDEX_HOME;
+  if (!online && m_steps.isValidLoggedInUser())
+    index = m_steps.localMovieCount() > 0 ? ViewsUtils::INDEX_MY_MOVIE : ViewsUtils::INDEX_MY_TV_SHOW;
   m_steps.goToViewBasedOnSelectedItem(index);
   MobileUtils::setApplicationHasSetupComplete(true);
   CallLater::run(

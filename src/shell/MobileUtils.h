@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "services/DigitalItemVO.h"
+
 // A key event as the back-key listeners on the stage receive it: a key going
 // down (the back key or any other), or the framework's own back event, which
 // a handler acts on without asking the registry.
@@ -16,6 +18,10 @@ struct StageKeyEvent {
   Kind kind = Kind::KeyDown;
   bool isBackKey = false;  // a key-down of the device's back key
   bool defaultPrevented = false;
+  // The highest registered priority when the key went down (-1 outside a
+  // dispatch): a popup that closes on the key does not hand the same press to
+  // the screen beneath it.
+  int dispatchPriority = -1;
   // Stops the platform's default action of the key (leaving the application).
   void preventDefault() { defaultPrevented = true; }
 };
@@ -111,6 +117,11 @@ class MobileUtils {
   // native part is missing or fails.
   static QString getAndroidName();
   static QString getAndroidId();
+
+  // Gives each local title the productId of the first cloud title with the
+  // same vendorId.
+  static void setCloudDataToLocalData(const QList<DigitalItemPtr>& cloudData,
+                                      const QList<DigitalItemPtr>& localData);
 
   // The first IPv4 address with a port ("192.168.0.2:8001") in the text, or null.
   static QString getIpAddressAndPortFromString(const QString& text);

@@ -1,6 +1,7 @@
 #include "shell/RyvMediaPlayer_Tablet.h"
 
 #include "services/XmlRecordDecoder.h"
+#include "shell/ViewsUtils.h"
 
 namespace {
 QVariantMap entry(const QString& label, int index, const QString& styleName, bool loginRequired = false) {
@@ -16,18 +17,22 @@ QVariantMap section(const QString& label, int index, const QString& styleName, c
 }
 
 QVariantList libraryItems() {
-  return {entry("My Movies", 2, "menuMyMovies", true), entry("My TV Shows", 3, "menuMyTVShows", true),
-          entry("My Rentals", 4, "menuMyRentals", true)};
+  return {entry("My Movies", ViewsUtils::INDEX_MY_MOVIE, "menuMyMovies", true),
+          entry("My TV Shows", ViewsUtils::INDEX_MY_TV_SHOW, "menuMyTVShows", true),
+          entry("My Rentals", ViewsUtils::INDEX_MY_RENTAL, "menuMyRentals", true)};
 }
 
 QVariantList movieItems() {
-  return {entry("All Movies", 6, "menuMoviesAll"), entry("New Releases", 7, "menuMoviesNew"),
-          entry("Most Popular", 8, "menuMoviesPopular"), entry("Kids", 9, "menuMoviesKids")};
+  return {entry("All Movies", ViewsUtils::INDEX_MOVIES_ALL, "menuMoviesAll"),
+          entry("New Releases", ViewsUtils::INDEX_MOVIES_NEW_RELEASE, "menuMoviesNew"),
+          entry("Most Popular", ViewsUtils::INDEX_MOVIES_MOST_POPULAR, "menuMoviesPopular"),
+          entry("Kids", ViewsUtils::INDEX_MOVIES_RYV_KIDZ, "menuMoviesKids")};
 }
 
 QVariantList tvItems() {
-  return {entry("All TV Shows", 11, "menuTVShowsAll"), entry("New Releases", 12, "menuTVShowsNew"),
-          entry("Most Popular", 13, "menuTVShowsPopular")};
+  return {entry("All TV Shows", ViewsUtils::INDEX_TV_SHOWS_ALL, "menuTVShowsAll"),
+          entry("New Releases", ViewsUtils::INDEX_TV_SHOWS_NEW_RELEASE, "menuTVShowsNew"),
+          entry("Most Popular", ViewsUtils::INDEX_TV_SHOWS_MOST_POPULAR, "menuTVShowsPopular")};
 }
 }  // namespace
 
@@ -43,17 +48,23 @@ RyvMediaPlayer_Tablet::RyvMediaPlayer_Tablet(StartupSteps steps, QWidget* parent
 }
 
 QVariantList RyvMediaPlayer_Tablet::tabletMenuData() {
-  return {entry("Home", 0, "menuHome"), section("My Library", 1, "menuLibrary", libraryItems()),
-          section("Movies", 5, "menuMovies", movieItems()), section("TV Shows", 10, "menuTVShows", tvItems()),
-          section("Account", 15, "menuAccount",
-                  {entry("My Account", 16, "menuUserAccount"), entry("Help", 17, "menuHelp")})};
+  return {entry("Home", ViewsUtils::INDEX_HOME, "menuHome"),
+          section("My Library", ViewsUtils::INDEX_ACCESS, "menuLibrary", libraryItems()),
+          section("Movies", ViewsUtils::INDEX_WATCH_MOVIES, "menuMovies", movieItems()),
+          section("TV Shows", ViewsUtils::INDEX_WATCH_TV, "menuTVShows", tvItems()),
+          section("Account", ViewsUtils::INDEX_MY_ACCOUNT, "menuAccount",
+                  {entry("My Account", ViewsUtils::INDEX_USER_ACCOUNT, "menuUserAccount"),
+                   entry("Help", ViewsUtils::INDEX_HELP, "menuHelp")})};
 }
 
 QVariantList RyvMediaPlayer_Tablet::mobileMenuData() {
-  const QVariantMap browse{{"label", "Browse"}, {"subMenuItems", QVariantList{entry("Home", 0, "menuHome")}}};
-  return {browse, section("My Library", 1, "menuLibrary", libraryItems()),
-          section("Movies", 5, "menuMovies", movieItems()), section("TV Shows", 10, "menuTVShows", tvItems()),
-          section("Account", 15, "menuAccount",
-                  {entry("My Account", 16, "menuUserAccount"), entry("Shopping Cart", 18, "menuCart", true),
-                   entry("Help", 17, "menuHelp")})};
+  const QVariantMap browse{{"label", "Browse"},
+                           {"subMenuItems", QVariantList{entry("Home", ViewsUtils::INDEX_HOME, "menuHome")}}};
+  return {browse, section("My Library", ViewsUtils::INDEX_ACCESS, "menuLibrary", libraryItems()),
+          section("Movies", ViewsUtils::INDEX_WATCH_MOVIES, "menuMovies", movieItems()),
+          section("TV Shows", ViewsUtils::INDEX_WATCH_TV, "menuTVShows", tvItems()),
+          section("Account", ViewsUtils::INDEX_MY_ACCOUNT, "menuAccount",
+                  {entry("My Account", ViewsUtils::INDEX_USER_ACCOUNT, "menuUserAccount"),
+                   entry("Shopping Cart", ViewsUtils::INDEX_PAYMENT_POPUP, "menuCart", true),
+                   entry("Help", ViewsUtils::INDEX_HELP, "menuHelp")})};
 }

@@ -6,12 +6,15 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QSvgWidget>
-#include <QTimer>
 #include <cmath>
 
+#include "OSUtils.h"
 #include "StaticDataTarget.h"
+#include "framework/ApplicationRoot.h"
+#include "framework/Scheduler.h"
 #include "services/ConfigData.h"
 #include "services/ConfigError.h"
+#include "services/StudioDefUtils.h"
 #include "services/XmlRecordDecoder.h"
 
 namespace {
@@ -41,12 +44,23 @@ void Utils::setApplicationRoot(QWidget* root) {
   root_ = root;
 }
 
+namespace {
+
+const QWidget* applicationRoot(const QWidget* registered) {
+  if (registered) return registered;
+  return ApplicationRoot::instance();
+}
+
+}  // namespace
+
 int Utils::appWidth() {
-  return root_ ? root_->width() : 0;
+  const QWidget* root = applicationRoot(root_);
+  return root ? root->width() : 0;
 }
 
 int Utils::appHeight() {
-  return root_ ? root_->height() : 0;
+  const QWidget* root = applicationRoot(root_);
+  return root ? root->height() : 0;
 }
 
 QWidget* Utils::toDisplayObject(const QString& assetPath, QWidget* parent) {
@@ -109,7 +123,7 @@ bool Utils::stringEndWith(const QString& text, const QString& ending) {
 }
 
 void Utils::delayedCall(int delayMs, std::function<void()> function) {
-  QTimer::singleShot(delayMs, std::move(function));
+  Scheduler::instance().after(delayMs, std::move(function));
 }
 
 QString Utils::stripUnusedPurchasedTag(const QString& vendorId) {
@@ -120,8 +134,20 @@ QString Utils::stripUnusedPurchasedTag(const QString& vendorId) {
   return stripped;
 }
 
+QVariantMap Utils::detectDefinitionRequirementFromOS(const QString& vendorId) {
+  return detectDefinitionRequirementFromOS(vendorId, OSUtils::getCurrentOS());
+}
+
+QVariantMap Utils::detectDefinitionRequirementFromOS(const QString& vendorId, const QString& os) {
+  if (os == OSUtils::UNSUPPORTED_OS || os == OSUtils::BELOW_MINIMUM_MAC_OS_REQUIREMENT)
+    return {{QStringLiteral("error"), os}};
+  return {
+      {QStringLiteral("acceptableDefinition"), StudioDefUtils::getRightDefinitionForVendorID(vendorId, os)},
+      {QStringLiteral("currentOS"), os}};
+}
+
 bool Utils::isValidSession(const QString& sessionId, const QDateTime& date) {
-  return isValidSession(sessionId, date, QDateTime::currentDateTimeUtc());
+  return isValidSession(sessionId, date, QDateTime::fromMSecsSinceEpoch(Scheduler::currentTime(), Qt::UTC));
 }
 
 bool Utils::isValidSession(const QString& sessionId, const QDateTime& date, const QDateTime& now) {

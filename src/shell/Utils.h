@@ -18,10 +18,11 @@ class StaticDataTarget;
 class Utils {
  public:
   // The top-level application whose size appWidth/appHeight report (the
-  // application object registers itself at start-up).
+  // application object registers itself at start-up; without one the run's
+  // ApplicationRoot counts).
   static void setApplicationRoot(QWidget* root);
   // The top-level application's current width and height in layout units;
-  // 0 while no application is registered.
+  // 0 while there is none.
   static int appWidth();
   static int appHeight();
 
@@ -54,15 +55,24 @@ class Utils {
   // empty ending gives true.
   static bool stringEndWith(const QString& text, const QString& ending);
 
-  // Calls `function` once after `delayMs` milliseconds.
+  // Calls `function` once after `delayMs` milliseconds (on the Scheduler).
   static void delayedCall(int delayMs, std::function<void()> function);
 
   // The vendor id with every "_OWN_SD", "_OWN_HD", "_RENT_SD" and "_RENT_HD"
   // removed (letter case counts); no value stays no value.
   static QString stripUnusedPurchasedTag(const QString& vendorId);
 
+  // The definition rule by operating system: {error: "Unsupported OS"} or
+  // {error: "Mac OS 10.5.7"} where titles cannot play, else
+  // {acceptableDefinition: the studio rule's definition, currentOS: the OS
+  // name}. The second form takes the OS name (OSUtils' names) instead of
+  // asking this machine.
+  static QVariantMap detectDefinitionRequirementFromOS(const QString& vendorId);
+  static QVariantMap detectDefinitionRequirementFromOS(const QString& vendorId, const QString& os);
+
   // True when the session is usable: an id and a date are given and no more
-  // than ConfigData::userSessionIdTimeOut minutes have passed since `date`.
+  // than ConfigData::userSessionIdTimeOut minutes have passed since `date`
+  // (now: the Scheduler's clock, or the time given).
   static bool isValidSession(const QString& sessionId, const QDateTime& date);
   static bool isValidSession(const QString& sessionId, const QDateTime& date, const QDateTime& now);
 

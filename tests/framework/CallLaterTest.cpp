@@ -8,6 +8,13 @@
 #include "framework/Component.h"
 
 namespace {
+class PaintLogger : public QWidget {
+ public:
+  QStringList* log = nullptr;
+ protected:
+  void paintEvent(QPaintEvent*) override { *log << QStringLiteral("paint"); }
+};
+
 class CountingComponent : public Component {
  public:
   QStringList* log = nullptr;
@@ -48,4 +55,18 @@ TEST(CallLater, RunsFromTheEventLoopWithoutATimerAndDropsCallsOfDestroyedContext
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(CallLater::pendingCount(), 0);
+}
+
+TEST(CallLater, RunsAfterThePaintAlreadyAskedFor) {
+  QStringList log;
+  PaintLogger w;
+  w.log = &log;
+  w.resize(100, 100);
+  w.show();
+  QCoreApplication::processEvents();
+  log.clear();
+  w.update();
+  CallLater::run([&] { log << QStringLiteral("later"); });
+  for (int i = 0; i < 20 && !log.contains("later"); ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(log, (QStringList{"paint", "later"}));
 }

@@ -164,6 +164,30 @@ TEST_F(ModalGuard, ANonModalLayerBlocksNothingAndModalityCanChange) {
   EXPECT_TRUE(root.layers()->isBlocked(beneath));
 }
 
+TEST_F(ModalGuard, ACoveringNonModalLayerCanLetClicksThrough) {
+  auto* overlay = new QWidget;
+  root.layers()->addLayer(overlay, LayerHost::BusyOverlayDepth, LayerHost::FullSize | LayerHost::ClickThrough);
+  ASSERT_EQ(overlay->geometry(), root.rect());
+  const QPoint onButton = beneath->geometry().center();
+  QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {}, onButton);
+  EXPECT_EQ(beneathClicks, 1);
+  // Without click-through the covering layer takes the click itself.
+  root.layers()->setClickThrough(overlay, false);
+  QTest::mouseClick(root.windowHandle(), Qt::LeftButton, {}, onButton);
+  EXPECT_EQ(beneathClicks, 1);
+}
+
+TEST_F(ModalGuard, AModalLayerWithoutFocusableChildrenStillTakesTheFocus) {
+  field->setFocus();
+  auto* busy = new QWidget;
+  root.layers()->addLayer(busy, LayerHost::BusyOverlayDepth, LayerHost::FullSize | LayerHost::Modal);
+  EXPECT_FALSE(root.layers()->isBlocked(QApplication::focusWidget()));
+  field->setFocus();
+  EXPECT_NE(QApplication::focusWidget(), field);
+  QTest::keyClick(field, Qt::Key_A);  // sent beneath: swallowed
+  EXPECT_TRUE(field->text().isEmpty());
+}
+
 TEST(BackKeyAdapter, BackAndEscapeAreTheBackKeyCountedOncePerPress) {
   QWidget window;
   auto* inner = new QWidget(&window);

@@ -30,6 +30,11 @@ TEST(FakeScheduler, RunsDueWorkInTimeOrderIncludingWorkScheduledByWork) {
   fake.advance(1000);
   EXPECT_EQ(log.last(), "late@1600");
   EXPECT_EQ(fake.pendingCount(), 0);
+  EXPECT_EQ(fake.nextDueTime(), -1);
+  s.after(40, [] {});
+  EXPECT_EQ(fake.nextDueTime(), fake.now() + 40);
+  EXPECT_EQ(fake.advanceTo(fake.now() - 5), 0);  // the clock never goes back
+  EXPECT_EQ(fake.advanceTo(fake.now() + 40), 1);
 }
 
 TEST(FakeScheduler, RepeatingTimersCancelAndContextGuard) {

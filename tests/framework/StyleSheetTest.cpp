@@ -129,6 +129,7 @@ TEST_F(StyleReaders, TypedReadersWithDefaultsAndUnsetRules) {
   EXPECT_EQ(s.text("num"), "12.6");
   EXPECT_EQ(s.text("zero"), "0");
   EXPECT_EQ(s.text("missing", "dflt"), "dflt");
+  EXPECT_EQ(s.text("padText"), "a b c d");  // unquoted words
 
   struct FlagCase {
     const char* key;
@@ -165,6 +166,18 @@ TEST_F(StyleResolution, SyntaxErrorsAreReportedAndTheRestIsKept) {
   EXPECT_EQ(StyleReader(&c).integer("gap"), 3);
   EXPECT_EQ(StyleReader(&c).integer("size"), 9);
   EXPECT_EQ(sheet.selectorValue("Component", "gap").toInt(), 3);
+
+  // Several selectors share one body; * and global match any type.
+  StyleSheet other;
+  ASSERT_TRUE(other.loadString("* { a: 1; } global { b: 2; } Component.x, .y { c: 3; }"));
+  Component x, y, z;
+  x.setStyleName("x");
+  y.setStyleName("y");
+  EXPECT_EQ(StyleReader(&x, &other).integer("a"), 1);
+  EXPECT_EQ(StyleReader(&z, &other).integer("b"), 2);
+  EXPECT_EQ(StyleReader(&x, &other).integer("c"), 3);
+  EXPECT_EQ(StyleReader(&y, &other).integer("c"), 3);
+  EXPECT_FALSE(StyleReader(&z, &other).has("c"));
 }
 
 TEST(StyleSheetResources, TheApplicationSheetLoadsEveryFileOfTheStylesFolder) {

@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "framework/ActionBar.h"
+#include "framework/BackKeyAdapter.h"
+#include "framework/BackKeyEvent.h"
 #include "framework/Skin.h"
 #include "framework/StyleSheet.h"
 #include "framework/View.h"
@@ -154,6 +157,29 @@ TEST_F(ViewNavigatorStack, ActionBarContentIsLentAndReturnedToItsScreen) {
   nav.replaceAll(screen("other"));
   flushDeletes();
   EXPECT_TRUE(guard.isNull());
+
+  // Even a screen deleted while its content is lent takes its content along.
+  QPointer<QWidget> lent = nav.actionBar()->actionContent().first();
+  delete nav.activeView();
+  flushDeletes();
+  EXPECT_TRUE(lent.isNull());
+  EXPECT_TRUE(nav.actionBar()->actionContent().isEmpty());
+  nav.pushView(screen("after"));  // the navigator goes on
+  EXPECT_EQ(nav.actionBar()->title(), "after");
+}
+
+TEST_F(ViewNavigatorStack, AnUnhandledBackKeyReachesTheActiveScreenOnly) {
+  nav.pushView(screen("home"));
+  nav.show();
+  int notified = 0;
+  QObject::connect(nav.activeView(), &View::backKeyPressed, [&] { ++notified; });
+  QTest::keyClick(&nav, Qt::Key_Escape);
+  EXPECT_EQ(notified, 1);
+  // A key listener that handles the key takes it first.
+  QObject::connect(&BackKeyAdapter::instance(), &BackKeyAdapter::backKeyPressed, &nav,
+                   [](BackKeyEvent* e) { e->preventDefault(); });
+  QTest::keyClick(&nav, Qt::Key_Back);
+  EXPECT_EQ(notified, 1);
 }
 
 #include "ViewNavigatorTest.moc"

@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "framework/ApplicationRoot.h"
+#include "framework/BackKeyAdapter.h"
+#include "framework/BackKeyEvent.h"
 #include "framework/CallLater.h"
 #include "framework/FakeScheduler.h"
 #include "framework/LayerHost.h"
@@ -174,6 +177,29 @@ TEST_F(CustomAlertTest, CancelGivesNullAndNothingWhenNoneShows) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(CustomAlertTest, BackKeyReachesTheListenersBeneathTheModalAlertWhichCancelIt) {
+  // A screen's back handler: with an alert showing it cancels it and does nothing else.
+  int screenBacks = 0;
+  QObject::connect(&BackKeyAdapter::instance(), &BackKeyAdapter::backKeyPressed, root.get(), [&](BackKeyEvent* e) {
+    if (CustomAlert::isShowing()) {
+      e->preventDefault();
+      CustomAlert::cancel();
+      return;
+    }
+    ++screenBacks;
+  });
+  QVariant value = "unset";
+  CustomAlert::show("Quit?", "T", {{"Yes", true, {}}}, [&](const CustomAlertEvent& e) { value = e.value(); });
+  QApplication::setActiveWindow(root.get());
+  button(0)->setFocus();
+  QTest::keyClick(button(0), Qt::Key_Escape);
+  EXPECT_FALSE(CustomAlert::isShowing());
+  EXPECT_TRUE(value.isNull());
+  EXPECT_EQ(screenBacks, 0);
+  QTest::keyClick(root.get(), Qt::Key_Escape);
+  EXPECT_EQ(screenBacks, 1);
+}
+
 TEST_F(CustomAlertTest, AlertOpenedFromCallbackKeepsItsOwnCallback) {
   QStringList log;
   CustomAlert::show("one", "T", {{"Next", 1, {}}}, [&](const CustomAlertEvent&) {
@@ -274,10 +300,13 @@ TEST_F(CustomAlertTest, StyleNamesReachTheLabels) {
   CustomAlert::show("m", "t");
   EXPECT_EQ(CustomAlert::view()->findChild<QLabel*>("messageLb")->property("styleName").toString(), "alertMessage");
   EXPECT_EQ(CustomAlert::view()->findChild<QLabel*>("titleLb")->property("styleName").toString(), "alertTitle");
+  CustomAlert::view()->setTitle("");
+  EXPECT_TRUE(CustomAlert::view()->findChild<QLabel*>("titleLb")->isHidden());
   CustomAlert::view()->setMessage("changed while showing");
   CustomAlert::view()->setTitle("new title");
   EXPECT_EQ(CustomAlert::view()->findChild<QLabel*>("messageLb")->text(), "changed while showing");
   EXPECT_EQ(CustomAlert::view()->findChild<QLabel*>("titleLb")->text(), "new title");
+  EXPECT_FALSE(CustomAlert::view()->findChild<QLabel*>("titleLb")->isHidden());
 }
 
 TEST_F(CustomAlertTest, FocusGoesBackAfterClose) {
@@ -286,8 +315,12 @@ TEST_F(CustomAlertTest, FocusGoesBackAfterClose) {
   QApplication::setActiveWindow(root.get());
   CustomAlert::show("m", "t");
   button(0)->setFocus();
+  EXPECT_TRUE(root->layers()->isBlocked(field));  // nothing beneath the alert is reachable
+  field->setFocus();
+  QTest::keyClick(button(0), Qt::Key_Tab);
   EXPECT_FALSE(field->hasFocus());
   button(0)->click();
+  EXPECT_FALSE(root->layers()->isBlocked(field));
   EXPECT_EQ(QApplication::focusWidget(), root.get());
 
   CustomAlert::setReturnViewFocus(field);

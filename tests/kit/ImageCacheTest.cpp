@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "LocalShop.h"
+#include "ShopRequest.h"
 #include "kit/ImageCache.h"
 
 namespace {
@@ -167,4 +169,31 @@ TEST_F(ImageCacheFiles, FailedLoadIsNotKeptAndTellsTheRenderer) {
     EXPECT_EQ(nulls, 1) << url.toStdString();
     EXPECT_FALSE(cache.contains(url));
   }
+}
+
+// Posters from the local shop over loopback, as the list renderers load them.
+TEST(ImageCacheShop, OnePosterLoadedOncePerSectionOverHttp) {
+  LocalShop shop;
+  ASSERT_TRUE(shop.listen(0));
+  const QString url = shop.baseUrl() + "/images/posters/1001.png";
+  auto posterRequests = [&shop] {
+    int n = 0;
+    for (const ShopRequest& r : shop.requests()) n += r.path().startsWith("/images/posters/");
+    return n;
+  };
+  ContentCache* cache = ImageCache::getInstance()->cache;
+  auto loadOnce = [&](QObject* renderer) {
+    QImage shown;
+    QSignalSpy spy(cache, &ContentCache::loadFinished);
+    if (!cache->load(url, renderer, [&shown](const QImage& image) { shown = image; }))
+      EXPECT_TRUE(spy.wait(5000));
+    return shown;
+  };
+  QObject first, recycled;
+  EXPECT_FALSE(loadOnce(&first).isNull());
+  EXPECT_FALSE(loadOnce(&recycled).isNull());  // a recycled renderer asks again: from memory
+  EXPECT_EQ(posterRequests(), 1);
+  ImageCache::clearCache();  // the viewer changed section
+  EXPECT_FALSE(loadOnce(&first).isNull());
+  EXPECT_EQ(posterRequests(), 2);
 }

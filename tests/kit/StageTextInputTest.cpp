@@ -270,6 +270,23 @@ TEST_F(StageTextInputTest, NoTypingWhileAnAncestorIsDisabled) {
   EXPECT_FALSE(field()->editable());
 }
 
+TEST_F(StageTextInputTest, TheFrameworksFocusReachesTheFieldAndLeavingForgetsIt) {
+  input->QWidget::setFocus();
+  EXPECT_TRUE(field()->hasFocus());
+  EXPECT_EQ(ExtendedStyleableStageText::focusedStageText(), field());
+
+  // Another window takes the activation: the field loses the focus, and its
+  // window must not hand it back by itself when it is active again.
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  EXPECT_FALSE(field()->hasFocus());
+  EXPECT_EQ(ExtendedStyleableStageText::focusedStageText(), nullptr);
+  EXPECT_NE(root->focusWidget(), field()->editor()) << "the window no longer remembers the field";
+  QApplication::setActiveWindow(root.get());
+  EXPECT_FALSE(field()->hasFocus());
+}
+
 TEST_F(StageTextInputTest, FocusWhileHiddenWaitsUntilTheFieldShows) {
   input->setVisible(false);
   settle();

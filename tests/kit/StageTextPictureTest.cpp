@@ -232,3 +232,54 @@ TEST_F(StageTextPictureTest, ACommitDuringTheUnfreezeFadeHidesTheFieldUntilTheFo
 }
 
 }  // namespace
+
+namespace {
+
+using StageTextTransitionTest = StageTextFixture;
+
+TEST_F(StageTextTransitionTest, OnAndroidATransitionWaitsForAFieldThatHasNotCompleted) {
+  ExtendedStyleableStageText::readPlatformFlags(QStringLiteral("AND 6,4,2,0"), QStringLiteral("Linux 5.10"));
+  EffectNotifier& effects = EffectNotifier::instance();
+  NativeTextField::setReportsCompletion(false);
+  input->setActualSize(220, 30);  // a resize: the field must report its completion again
+  settle();
+  ASSERT_TRUE(input->completeEventPending());
+  effects.reportViewTransitionPrepare(nullptr);
+  EXPECT_TRUE(effects.transitionsSuspended());
+  scheduler.advance(1000);  // the wait for the completion ends
+  EXPECT_FALSE(effects.transitionsSuspended());
+  effects.reportViewTransitionEnd(nullptr);
+  settle();
+  EXPECT_FALSE(input->viewTransitionRunning());
+  EXPECT_TRUE(field()->visible());
+
+  // Elsewhere the navigator is never held back.
+  ExtendedStyleableStageText::readPlatformFlags(QStringLiteral("LNX 6,4,2,0"), QStringLiteral("Linux 5.10"));
+  input->setActualSize(230, 30);
+  settle();
+  effects.reportViewTransitionPrepare(nullptr);
+  EXPECT_FALSE(effects.transitionsSuspended());
+  effects.reportViewTransitionEnd(nullptr);
+}
+
+TEST_F(StageTextTransitionTest, TheAncestorWatchFollowsAReparentedAncestor) {
+  auto* other = new Component(root.get());
+  other->setGeometry(100, 150, 300, 100);
+  other->show();
+  settle();
+  EXPECT_EQ(input->watchedAncestors(), (QList<QWidget*>{group, root.get()}));
+  group->setParent(other);
+  group->move(0, 0);
+  group->show();
+  settle();
+  EXPECT_EQ(input->watchedAncestors(), (QList<QWidget*>{group, other, root.get()}));
+  EXPECT_EQ(field()->viewPort(), QRect(110, 170, 200, 30));
+  other->move(120, 150);
+  settle();
+  EXPECT_EQ(field()->viewPort(), QRect(130, 170, 200, 30)) << "the new ancestor is heard";
+  other->hide();
+  settle();
+  EXPECT_FALSE(field()->visible());
+}
+
+}  // namespace

@@ -15,8 +15,11 @@
 #include "framework/FakeScheduler.h"
 #include "framework/LayerHost.h"
 #include "framework/StyleSheet.h"
+#include "framework/VectorIcon.h"
 #include "framework/View.h"
 #include "framework/ViewNavigator.h"
+#include "kit/IconLabel.h"
+#include "kit/SplashLoadingView.h"
 #include "services/ConfigData.h"
 #include "services/ConfigError.h"
 #include "services/LinkListUtils.h"
@@ -526,4 +529,36 @@ TEST(EmbeddedStartup, MainClassSuppliesBothMenus) {
   }
   for (int index : {0, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 16, 17, 18})
     EXPECT_TRUE(phoneIndexes.contains(index)) << index;
+}
+
+TEST(EmbeddedStartup, SplashCoversTheApplicationUntilTheSetUp) {
+  DeviceProfile::usePhoneFixture();
+  FakeScheduler scheduler;
+  StartupRecorder rec;
+  auto steps = rec.steps();
+  const auto own = CustomViewNavigatorApplication::defaultSteps();
+  steps.makeSplash = own.makeSplash;
+  steps.addPopup = own.addPopup;
+  steps.removePopup = own.removePopup;
+  CustomViewNavigatorApplication app(steps);
+  app.configXml = QByteArray("<config/>");
+  app.resize(DeviceProfile::defaultWindowSize(DeviceProfile::Phone));
+  app.start();
+  app.show();
+  CallLater::flush();
+  QPointer<QWidget> splash = app.splash();
+  ASSERT_FALSE(splash.isNull());
+  EXPECT_NE(qobject_cast<SplashLoadingView*>(splash.data()), nullptr);
+  EXPECT_EQ(app.layers()->depthOf(splash), 1000);
+  EXPECT_FALSE(app.layers()->isModal(splash));
+  CallLater::flushAll();
+  EXPECT_EQ(splash->geometry(), app.rect());
+  const QImage shot = app.grab().toImage();
+  ASSERT_TRUE(shot.save(TestEnvironment::screenshotDir() + "/shell_startup_splash_phone.png"));
+
+  rec.answer(false);
+  EXPECT_EQ(app.splash(), nullptr);
+  EXPECT_FALSE(app.layers()->contains(splash));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(splash.isNull());
 }

@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "framework/CallLater.h"
 #include "framework/DeviceProfile.h"
 #include "framework/FakeScheduler.h"
+#include "framework/ViewNavigator.h"
 #include "shell/MobileUtils.h"
 #include "shell/PlaceholderMenu.h"
 #include "shell/StartupRecorder.h"
@@ -52,19 +54,26 @@ class OnStage : public ::testing::Test {
     return BackKeyAdapter::instance().dispatchKeyPress(&event);
   }
 
+  // A screen at priority 1 and a popup at priority 10, counting in screen and popup.
+  void registerScreenAndPopup() {
+    screenListener = counting(&screen);
+    popupListener = counting(&popup);
+    MobileUtils::addBackKeyListenerToStage(screenListener, 1);
+    MobileUtils::addBackKeyListenerToStage(popupListener, 10);
+  }
+
   FakeScheduler scheduler;
   StartupRecorder rec;
   std::unique_ptr<CustomViewNavigatorApplication> app;
+  int screen = 0;
+  int popup = 0;
+  MobileUtils::BackKeyListener screenListener;
+  MobileUtils::BackKeyListener popupListener;
 };
 }  // namespace
 
 TEST_F(OnStage, BackKeyReachesOnlyTheHighestPriority) {
-  int screen = 0;
-  int popup = 0;
-  auto screenListener = counting(&screen);
-  auto popupListener = counting(&popup);
-  MobileUtils::addBackKeyListenerToStage(screenListener, 1);
-  MobileUtils::addBackKeyListenerToStage(popupListener, 10);
+  registerScreenAndPopup();
 
   EXPECT_TRUE(press(Qt::Key_Escape));
   EXPECT_EQ(popup, 1);
@@ -125,11 +134,7 @@ TEST_F(OnStage, RegisteringAgainKeepsTheFirstPriority) {
 }
 
 TEST_F(OnStage, FrameworkBackEventSkipsThePriorityTest) {
-  int screen = 0, popup = 0;
-  auto screenListener = counting(&screen);
-  auto popupListener = counting(&popup);
-  MobileUtils::addBackKeyListenerToStage(screenListener, 1);
-  MobileUtils::addBackKeyListenerToStage(popupListener, 10);
+  registerScreenAndPopup();
   StageKeyEvent back;
   back.kind = StageKeyEvent::Kind::FrameworkBack;
   MobileUtils::dispatchStageKeyEvent(back);
@@ -240,8 +245,14 @@ TEST(MobileUtilsForm, FormIsKeptAfterTheStageChanges) {
   CustomViewNavigatorApplication app(rec.steps());
   app.resize(480, 800);
   EXPECT_TRUE(MobileUtils::isMobile());
+  EXPECT_EQ(MobileUtils::deviceType(), MobileUtils::MOBILE_DEVICE);
+  app.configXml = QByteArray("<config/>");
+  app.start();
+  app.show();
   app.resize(1920, 1200);
+  // The form of the run stays; the rule itself reads the stage anew.
   EXPECT_TRUE(MobileUtils::isMobile());
+  EXPECT_EQ(MobileUtils::deviceType(), MobileUtils::TABLET_DEVICE);
   EXPECT_EQ(MobileUtils::applicationDPI(), 160);
   EXPECT_EQ(MobileUtils::runtimeDPI(), 160);
   EXPECT_EQ(MobileUtils::scaleFactor(), 1);
@@ -330,4 +341,63 @@ TEST_F(OnStage, OneSearchPopupAtATime) {
   EXPECT_TRUE(popup.isNull());
   MobileUtils::showSearchPopup();
   EXPECT_EQ(made, 2);
+}
+
+TEST(MobileUtilsTitles, LocalTitlesTakeTheFirstMatchingCloudProductId) {
+  auto title = [](const QString& vendorId, int productId) {
+    DigitalItemPtr item = DigitalItemVO::create();
+    item->setVendorId(vendorId);
+    item->setProductId(productId);
+    return item;
+  };
+  const QList<DigitalItemPtr> cloud = {title("A1", 10), title("B2", 20), title("A1", 30)};
+  const QList<DigitalItemPtr> local = {title("A1", 0), title("C3", 7), title("B2", 0)};
+  MobileUtils::setCloudDataToLocalData(cloud, local);
+  EXPECT_EQ(local[0]->productId(), 10);
+  EXPECT_EQ(local[1]->productId(), 7);
+  EXPECT_EQ(local[2]->productId(), 20);
+}
+
+TEST_F(OnStage, KeyPressOnTheWindowReachesTheRegistryOnce) {
+  registerScreenAndPopup();
+  QWidget* target = app->navigator();
+  target->setFocusPolicy(Qt::StrongFocus);
+  target->setFocus();
+  QTest::keyClick(target, Qt::Key_Escape);
+  EXPECT_EQ(popup, 1);
+  EXPECT_EQ(screen, 0);
+  QTest::keyClick(target, Qt::Key_Back);
+  EXPECT_EQ(popup, 2);
+  QTest::keyClick(target, Qt::Key_Return);
+  EXPECT_EQ(popup, 2);
+  EXPECT_EQ(screen, 0);
+}
+
+// A popup that closes itself on the back key takes that press alone: the
+// screen registered beneath it acts only on the next one, whatever the order
+// of registration.
+TEST_F(OnStage, PopupClosingOnTheBackKeyDoesNotPassThePressOn) {
+  for (const bool popupFirst : {false, true}) {
+    int screenActs = 0;
+    int popupActs = 0;
+    MobileUtils::BackKeyListener screenL, popupL;
+    screenL = MobileUtils::makeBackKeyListener([&](StageKeyEvent& e) {
+      if (MobileUtils::shouldActOnBackKey(screenL, e)) ++screenActs;
+    });
+    popupL = MobileUtils::makeBackKeyListener([&](StageKeyEvent& e) {
+      if (!MobileUtils::shouldActOnBackKey(popupL, e)) return;
+      ++popupActs;
+      MobileUtils::removeBackKeyListenerFromStage(popupL);
+    });
+    if (popupFirst) MobileUtils::addBackKeyListenerToStage(popupL, 10);
+    MobileUtils::addBackKeyListenerToStage(screenL, 1);
+    if (!popupFirst) MobileUtils::addBackKeyListenerToStage(popupL, 10);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(popupActs, 1) << popupFirst;
+    EXPECT_EQ(screenActs, 0) << popupFirst;
+    press(Qt::Key_Escape);
+    EXPECT_EQ(popupActs, 1) << popupFirst;
+    EXPECT_EQ(screenActs, 1) << popupFirst;
+    MobileUtils::removeBackKeyListenerFromStage(screenL);
+  }
 }

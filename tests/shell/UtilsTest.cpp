@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/ApplicationRoot.h"
+#include "framework/FakeScheduler.h"
 #include "services/ConfigData.h"
 #include "services/ConfigError.h"
 #include "shell/StaticDataTarget.h"
@@ -120,9 +122,31 @@ TEST(Utils, SessionValidity) {
   ConfigData::userSessionIdTimeOut = 25;
   EXPECT_TRUE(Utils::isValidSession("S1", now.addSecs(-25 * 60), now));
   EXPECT_FALSE(Utils::isValidSession("S1", now.addSecs(-26 * 60), now));
-  // The clock-reading form: a session obtained a moment ago is valid.
-  EXPECT_TRUE(Utils::isValidSession("S1", QDateTime::currentDateTimeUtc()));
+  // The clock-reading form follows the application's clock.
+  FakeScheduler clock;
+  const QDateTime obtained = QDateTime::fromMSecsSinceEpoch(clock.now(), Qt::UTC);
+  clock.advance(25 * 60 * 1000);
+  EXPECT_TRUE(Utils::isValidSession("S1", obtained));
+  clock.advance(1);
+  EXPECT_FALSE(Utils::isValidSession("S1", obtained));
   ConfigData::resetToDefaults();
+}
+
+TEST(Utils, DefinitionRequirementByOperatingSystem) {
+  const QVariantMap android = Utils::detectDefinitionRequirementFromOS("SONY-1", "Unsupported OS");
+  EXPECT_EQ(android, (QVariantMap{{"error", "Unsupported OS"}}));
+  const QVariantMap oldMac = Utils::detectDefinitionRequirementFromOS("SONY-1", "Mac OS 10.5.7");
+  EXPECT_EQ(oldMac, (QVariantMap{{"error", "Mac OS 10.5.7"}}));
+  const QVariantMap windows = Utils::detectDefinitionRequirementFromOS("SONY-123_OWN_HD", "Windows 7");
+  EXPECT_EQ(windows.value("currentOS"), QVariant("Windows 7"));
+  EXPECT_EQ(windows.value("acceptableDefinition"), QVariant("hd720"));
+  EXPECT_FALSE(windows.contains("error"));
+  const QVariantMap mac = Utils::detectDefinitionRequirementFromOS("SONY-1", "Mac OS");
+  EXPECT_EQ(mac.value("acceptableDefinition"), QVariant("sd480"));
+  // This machine (a desktop other than Windows or a Mac counts as unsupported).
+#ifdef Q_OS_LINUX
+  EXPECT_EQ(Utils::detectDefinitionRequirementFromOS("UNI-9").value("error"), QVariant("Unsupported OS"));
+#endif
 }
 
 TEST(Utils, ApplicationSizeFollowsTheRegisteredRoot) {
@@ -137,6 +161,11 @@ TEST(Utils, ApplicationSizeFollowsTheRegisteredRoot) {
     EXPECT_EQ(Utils::appWidth(), 480);
   }
   EXPECT_EQ(Utils::appHeight(), 0);  // the root is gone
+  ApplicationRoot application;
+  application.resize(1024, 600);
+  ASSERT_EQ(ApplicationRoot::instance(), &application);
+  EXPECT_EQ(application.width(), 1024);
+  EXPECT_EQ(Utils::appWidth(), 1024);  // the run's application root, when none registered
 }
 
 TEST(Utils, ToDisplayObjectMakesWidgetsOfAssets) {
@@ -171,12 +200,15 @@ TEST(Utils, ToDisplayObjectMakesWidgetsOfAssets) {
   EXPECT_EQ(Utils::toDisplayObject(dir.filePath("missing.svg")), nullptr);
 }
 
-TEST(Utils, DelayedCallRunsOnceOnTheEventLoop) {
+TEST(Utils, DelayedCallRunsOnceAfterItsDelay) {
+  FakeScheduler clock;
   int calls = 0;
-  Utils::delayedCall(0, [&calls] { ++calls; });
-  EXPECT_EQ(calls, 0);  // not at once
-  EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls > 0; }, 1000));
-  QCoreApplication::processEvents();
+  Utils::delayedCall(1500, [&calls] { ++calls; });
+  clock.advance(1499);
+  EXPECT_EQ(calls, 0);
+  clock.advance(1);
+  EXPECT_EQ(calls, 1);
+  clock.advance(10000);
   EXPECT_EQ(calls, 1);
 }
 

@@ -1,0 +1,126 @@
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+#include "LocalShop.h"
+#include "downloads/DatabaseUtils.h"
+#include "framework/DeviceProfile.h"
+#include "framework/FakeScheduler.h"
+#include "framework/View.h"
+#include "framework/ViewNavigator.h"
+#include "support/BackendShopFixture.h"
+#include "services/ConfigData.h"
+#include "services/ModelLocator.h"
+#include "services/NetworkUtils.h"
+#include "shell/AIRAppUtils.h"
+#include "shell/MobileUtils.h"
+#include "shell/OSUtils.h"
+#include "shell/RyvMediaPlayer_Tablet.h"
+#include "shell/ViewController.h"
+#include "shell/ViewsUtils.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+// The application with its own steps, against the local shop on loopback.
+class ApplicationOnShop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(shop.listen(0));
+    DeviceProfile::useTabletFixture();
+  }
+
+  void startAgainst(const QString& probeAddress) {
+    app = std::make_unique<RyvMediaPlayer_Tablet>();
+    app->resize(DeviceProfile::defaultWindowSize(DeviceProfile::Tablet));
+    app->start();
+    ConfigData::baseApiUrl = shop.baseUrl();
+    shop.setApiCredentials(ConfigData::apiKey, ConfigData::apiSecretKey);
+    NetworkUtils::setProbeAddress(probeAddress);
+    app->show();
+  }
+
+  FakeScheduler scheduler;
+  LocalShop shop;
+  std::unique_ptr<RyvMediaPlayer_Tablet> app;
+  // The view id of the screen the navigator shows.
+  QString firstScreen() const {
+    View* view = app->navigator() ? app->navigator()->activeView() : nullptr;
+    return view ? ViewController::viewIdOf(view) : QString();
+  }
+};
+}  // namespace
+
+TEST_F(ApplicationOnShop, OnlineStartClearsTheSessionAndOpensHome) {
+  startAgainst(shop.baseUrl() + "/");
+  ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
+  EXPECT_TRUE(NetworkUtils::isOnline());
+  EXPECT_TRUE(waitUntil([&] { return !shop.requestsTo(LocalShop::apiPath("index/logout/")).isEmpty(); }));
+  EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_HOME);
+  EXPECT_TRUE(MobileUtils::applicationHasSetupComplete());
+  EXPECT_EQ(app->downloadManager(), nullptr);
+  EXPECT_TRUE(ConfigData::deviceInfo.startsWith(OSUtils::getPlatformOS() + " - "));
+  EXPECT_FALSE(ConfigData::deviceInfo.endsWith(" - "));
+
+  // Home under the menu bar.
+  const int bar = qRound(app->menuHeightForTablet());
+  EXPECT_EQ(app->navigator()->geometry(), QRect(0, bar, app->width(), app->height() - bar));
+  EXPECT_EQ(app->navigator()->activeView()->parentWidget()->mapTo(app.get(), QPoint(0, 0)).y(),
+            bar + qRound(app->actionBarHeight()));
+  const QImage shot = app->grab().toImage();
+  EXPECT_TRUE(shot.save(TestEnvironment::screenshotDir() + "/shell_onshop_home_tablet.png"));
+}
+
+TEST_F(ApplicationOnShop, OfflineStartSendsNothing) {
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const QString unreachable = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+  closed.close();
+  startAgainst(unreachable);
+  ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
+  EXPECT_FALSE(NetworkUtils::isOnline());
+  EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_HOME);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shop.requestsTo(LocalShop::apiPath("index/logout/")).isEmpty());
+}
+
+// Offline with a stored user, the first screen follows what the local
+// database lists: My Movies with a movie on the device, else My TV Shows.
+TEST_F(ApplicationOnShop, OfflineStartWithAStoredUserOpensTheLibraryTheDatabaseFills) {
+  AIRAppUtils::saveUserAuthentication(QStringLiteral("viewer@localshop.test"), QStringLiteral("demo-password-1"));
+  ModelLocator::getInstance()->setUsername(QStringLiteral("viewer@localshop.test"));
+  DatabaseUtils::setupDatabaseConnection();
+  DigitalItemPtr movie = DigitalItemVO::create();
+  movie->setVendorId(QStringLiteral("MV1"));
+  ASSERT_EQ(DatabaseUtils::insertNewMovie(movie).size(), 1);
+  ModelLocator::getInstance()->setUsername(QString());
+
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const QString unreachable = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+  closed.close();
+  startAgainst(unreachable);
+  EXPECT_NE(app->downloadManager(), nullptr);  // made before the interface, from the stored user
+  ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
+  EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_ACCESS_MY_MOVIE);
+  EXPECT_TRUE(shop.requests().isEmpty());
+}
+
+TEST_F(ApplicationOnShop, OfflineStartWithAStoredUserAndOnlyShowsOpensMyTVShows) {
+  AIRAppUtils::saveUserAuthentication(QStringLiteral("viewer@localshop.test"), QStringLiteral("demo-password-1"));
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const QString unreachable = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+  closed.close();
+  startAgainst(unreachable);
+  ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
+  EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_ACCESS_MY_TV_SHOW);
+}
+
+TEST_F(ApplicationOnShop, OnlineStartWaitsForTheShopsGenres) {
+  startAgainst(shop.baseUrl() + "/");
+  ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
+  EXPECT_EQ(shop.requestsTo(LocalShop::apiPath("index/getSortbyGenreList/")).size(), 1);
+  EXPECT_EQ(ModelLocator::getInstance()->genreArray().size(), shop.catalogue().genres().size());
+}
