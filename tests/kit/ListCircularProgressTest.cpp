@@ -28,11 +28,14 @@ class BareProgressSkin : public Skin {
 class CircularProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    StyleSheet::setInstance(&sheet);  // no product skin replaces the bare one
     bar.attachSkin(new BareProgressSkin);
     bar.initialize();
   }
+  void TearDown() override { StyleSheet::setInstance(nullptr); }
   QString text() const { return bar.percentLabel()->text(); }
   int end() const { return bar.arcBar()->endAngle(); }
+  StyleSheet sheet;
   CircularProgressBar bar;
 };
 
