@@ -44,6 +44,11 @@ QString FormItem::getCurrentSkinState() const {
   return m_required ? QStringLiteral("required") : QStringLiteral("normal");
 }
 
+QStringList FormItem::skinStates() {
+  return {QStringLiteral("normal"), QStringLiteral("disabled"), QStringLiteral("error"), QStringLiteral("required"),
+          QStringLiteral("requiredAndDisabled"), QStringLiteral("requiredAndError")};
+}
+
 bool FormItem::inDisabledStates(const QString& s) { return s == QLatin1String("disabled") || s == QLatin1String("requiredAndDisabled"); }
 bool FormItem::inErrorStates(const QString& s) { return s == QLatin1String("error") || s == QLatin1String("requiredAndError"); }
 bool FormItem::inRequiredStates(const QString& s) { return s.startsWith(QLatin1String("required")); }

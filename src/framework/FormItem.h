@@ -27,6 +27,8 @@ class FormItem : public SkinnableComponent {
   void addContent(QWidget* control);
 
   QString getCurrentSkinState() const override;
+  // The six states, for the skins to declare.
+  static QStringList skinStates();
   // State groups: "disabledStates", "errorStates", "requiredStates".
   static bool inDisabledStates(const QString& state);
   static bool inErrorStates(const QString& state);

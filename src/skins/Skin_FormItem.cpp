@@ -28,7 +28,7 @@ Skin_FormItem::Skin_FormItem(QWidget* parent) : Skin(parent) {}
 const QMetaObject* Skin_FormItem::hostType() const { return &FormItem::staticMetaObject; }
 
 QStringList Skin_FormItem::states() const {
-  return {"normal", "disabled", "error", "required", "requiredAndDisabled", "requiredAndError"};
+  return FormItem::skinStates();
 }
 
 void Skin_FormItem::createChildren() {

@@ -14,7 +14,7 @@ Skin_HorizontalFormItem::Skin_HorizontalFormItem(QWidget* parent) : Skin(parent)
 const QMetaObject* Skin_HorizontalFormItem::hostType() const { return &FormItem::staticMetaObject; }
 
 QStringList Skin_HorizontalFormItem::states() const {
-  return {"normal", "disabled", "error", "required", "requiredAndDisabled", "requiredAndError"};
+  return FormItem::skinStates();
 }
 
 void Skin_HorizontalFormItem::createChildren() {

@@ -45,6 +45,21 @@ class TestListSkin : public Skin {
   void updateDisplayList(int w, int h) override { findPart("scroller")->setProperty("geometry", QRect(0, 0, w, h)); }
 };
 
+// A list of recording renderers, 200 x 120, in a shown window.
+struct ShownList {
+  ShownList() : list(&window) {
+    SkinRegistry::instance().registerClass("TestListSkin", [] { return new TestListSkin; });
+    window.resize(200, 120);
+    list.setStyle("skinClass", "TestListSkin");
+    list.resize(200, 120);
+    list.setItemRenderer([] { return new RecordingRenderer; });
+    window.show();
+    list.initialize();
+  }
+  QWidget window;
+  ListBase list;
+};
+
 class ListDataGroupTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,15 +122,8 @@ TEST_F(ListDataGroupTest, NewDataRefreshesReusedRenderersAndVirtualLayoutCanBeOf
 }
 
 TEST(ListBaseTest, TapsSelectAndActionsReachTheOwningList) {
-  SkinRegistry::instance().registerClass("TestListSkin", [] { return new TestListSkin; });
-  QWidget window;
-  window.resize(200, 120);
-  ListBase list(&window);
-  list.setStyle("skinClass", "TestListSkin");
-  list.resize(200, 120);
-  list.setItemRenderer([] { return new RecordingRenderer; });
-  window.show();
-  list.initialize();
+  ShownList shown;
+  ListBase& list = shown.list;
   ASSERT_TRUE(list.dataGroup());
   list.setDataProvider(items(20));
   Component::validateAllNow();
@@ -140,15 +148,8 @@ TEST(ListBaseTest, TapsSelectAndActionsReachTheOwningList) {
 }
 
 TEST(ListBaseTest, ScrollerReportsInteractionsAndHonoursPolicies) {
-  SkinRegistry::instance().registerClass("TestListSkin", [] { return new TestListSkin; });
-  QWidget window;
-  window.resize(200, 120);
-  ListBase list(&window);
-  list.setStyle("skinClass", "TestListSkin");
-  list.resize(200, 120);
-  list.setItemRenderer([] { return new RecordingRenderer; });
-  window.show();
-  list.initialize();
+  ShownList shown;
+  ListBase& list = shown.list;
   list.setDataProvider(items(50));
   Component::validateAllNow();
   Scroller* scroller = list.scroller();
