@@ -1,5 +1,7 @@
 #include "framework/CalloutButton.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -43,7 +45,10 @@ CalloutButton::CalloutButton(QWidget* parent) : Component(parent), m_button(new 
   connect(m_button, &QPushButton::clicked, this, [this] { isDropDownOpen() ? closeDropDown() : openDropDown(); });
 }
 
-CalloutButton::~CalloutButton() { delete m_callout; }
+CalloutButton::~CalloutButton() {
+  qApp->removeEventFilter(this);
+  delete m_callout;
+}
 
 QString CalloutButton::label() const { return m_button->text(); }
 
@@ -76,11 +81,24 @@ void CalloutButton::openDropDown() {
   frame->setGeometry(x, y, size.width(), size.height());
   frame->show();
   frame->raise();
+  qApp->installEventFilter(this);
   emit opened();
 }
 
 void CalloutButton::closeDropDown() {
   if (!isDropDownOpen()) return;
   m_callout->hide();
+  qApp->removeEventFilter(this);
   emit closed();
+}
+
+bool CalloutButton::eventFilter(QObject* watched, QEvent* e) {
+  // A press is judged by where it lands (it also reaches the parents and the
+  // window of the widget under it).
+  if (e->type() == QEvent::MouseButtonPress && isDropDownOpen() && watched->isWidgetType()) {
+    const QPoint at = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+    const bool inside = m_callout->rect().contains(m_callout->mapFromGlobal(at)) || rect().contains(mapFromGlobal(at));
+    if (!inside) closeDropDown();
+  }
+  return Component::eventFilter(watched, e);
 }

@@ -13,7 +13,8 @@ class QVBoxLayout;
 // a vertical layout). The callout opens "after" (below) or "before" (above)
 // the button and aligned to its "start" or "end" edge; it floats in the
 // button's window above everything else. A tap on the button opens a closed
-// callout and closes an open one.
+// callout and closes an open one; a press anywhere else outside the callout
+// closes it.
 class CalloutButton : public Component {
   Q_OBJECT
  public:
@@ -43,6 +44,7 @@ class CalloutButton : public Component {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   QPushButton* m_button;

@@ -15,12 +15,14 @@ ListBase::~ListBase() = default;
 
 void ListBase::setDataProvider(const QVariantList& items) {
   m_items = items;
+  const bool hadSelection = m_selectedIndex != -1;
   m_selectedIndex = -1;
   if (m_dataGroup) {
     m_dataGroup->setSelectedIndex(-1);
     m_dataGroup->setDataProvider(items);
   }
   emit dataProviderChanged();
+  if (hadSelection) emit selectionChanged(-1);
 }
 
 void ListBase::setItemRenderer(DataGroup::RendererFactory factory) {

@@ -106,6 +106,11 @@ void BannerList::onRemovedFromStage() {
   if (!m_phone) listenForTouches(false);
 }
 
+void BannerList::resizeEvent(QResizeEvent* e) {
+  DynamicContentList::resizeEvent(e);
+  updateSnapPositions();  // the centre of the view moved
+}
+
 void BannerList::onTouchInteractionEnd() {
   const int centre = getCenterVisibleItemIndex();
   drawDots(centre);

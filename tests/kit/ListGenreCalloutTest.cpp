@@ -115,6 +115,13 @@ TEST_F(GenreCalloutTest, ClearCallsBackWithNullEvenWithoutAChoiceAndCloseOnlyClo
   button->closeButton()->click();
   EXPECT_FALSE(button->isDropDownOpen());
   EXPECT_EQ(calls.size(), 4);
+  // A press outside the callout closes it too, without a call; one inside does not.
+  button->openDropDown();
+  QTest::mousePress(button->itemList(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(button->isDropDownOpen());
+  QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(10, 300));
+  EXPECT_FALSE(button->isDropDownOpen());
+  EXPECT_EQ(calls.size(), 4);
   EXPECT_TRUE(button->getSelectedSortByGenreItem().isValid());
 }
 
