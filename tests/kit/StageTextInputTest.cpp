@@ -364,18 +364,20 @@ TEST_F(StageTextInputTest, ComingBackWhileThePoolKeptTheFieldGetsTheSameOne) {
 }
 
 TEST_F(StageTextInputTest, ComingBackAfterTheFieldWentElsewhereRestoresEverything) {
+  // The saved selection (1, 7) fits "abcdefgh" but not "abcde": selected
+  // there, it would be cut to (1, 5) by the field instead of being dropped.
   struct Case {
-    const char* text;
+    const char* textOffScreen;
     bool selectionFits;
   };
-  for (const Case& c : {Case{"abcdefgh", true}, Case{"abcdefgh", false}}) {
-    input->setText(QString::fromLatin1(c.text));
+  for (const Case& c : {Case{"abcdefgh", true}, Case{"abcde", false}}) {
+    input->setText(QStringLiteral("abcdefgh"));
     input->setRestrict(QStringLiteral("a-z"));
     input->setReturnKeyLabel(QStringLiteral("search"));
-    input->selectRange(3, 7);
+    input->selectRange(1, 7);
     NativeTextField* own = field();
     input->setParent(nullptr);
-    if (!c.selectionFits) input->setText(QStringLiteral("abc"));
+    input->setText(QString::fromLatin1(c.textOffScreen));
     auto* thief = new ExtendedStyleableStageText(false, group);  // takes the last field given back
     EXPECT_EQ(thief->stageText(), own);
     EXPECT_FALSE(StageTextPool::hasCachedStageText(input));
@@ -387,9 +389,10 @@ TEST_F(StageTextInputTest, ComingBackAfterTheFieldWentElsewhereRestoresEverythin
     EXPECT_EQ(field()->restrict(), QStringLiteral("a-z"));
     EXPECT_EQ(field()->returnKeyLabel(), QStringLiteral("search"));
     if (c.selectionFits) {
-      EXPECT_EQ(input->selectionAnchorPosition(), 3);
+      EXPECT_EQ(input->selectionAnchorPosition(), 1);
       EXPECT_EQ(input->selectionActivePosition(), 7);
     } else {
+      EXPECT_EQ(field()->text(), QStringLiteral("abcde"));
       EXPECT_EQ(input->selectionAnchorPosition(), input->selectionActivePosition())
           << "a selection that no longer fits is dropped";
     }
