@@ -67,6 +67,7 @@ TEST_F(StageTextInputTest, InsertionAndAppending) {
   const Case cases[] = {
       {"insert over a selection", "hello world", 6, 11, false, "there", "hello there", 11},
       {"insert over a backwards selection", "hello world", 11, 6, false, "you", "hello you", 9},
+      {"insert over a selection in the middle", "abcdef", 4, 1, false, "X", "aXef", 2},
       {"insert at the caret", "abcd", 2, 2, false, "XY", "abXYcd", 4},
       {"insert at the start", "abcd", 0, 0, false, "X", "Xabcd", 1},
       {"insert into an empty field", "", 0, 0, false, "new", "new", 3},
