@@ -206,21 +206,27 @@ TEST_F(FlexibleMenuTest, SubItemNavigatesClosesAndLeavesItsSectionSelected) {
 TEST_F(FlexibleMenuTest, SubEntriesAreBuiltAnewAtEachOpeningAndFollowTheSignIn) {
   start(false);
   auto* library = entry<FlexibleMenuItem_Tablet>("My Library");
+  EXPECT_FALSE(library->isVisibleTo(mainMenu()));  // the section needs a signed-in viewer
+  setSignedIn(true);
+  mainMenu()->refresh();
+  ASSERT_TRUE(library->isVisibleTo(mainMenu()));
   click(library);
   FlexibleMenuItem_Mobile* movies = subEntry(library, "My Movies");
   ASSERT_NE(movies, nullptr);
-  EXPECT_FALSE(movies->isVisible());  // loginRequired while signed out
-  EXPECT_FALSE(movies->includeInLayout());
+  EXPECT_TRUE(movies->isVisible());
+  EXPECT_TRUE(movies->includeInLayout());
   QPointer<FlexibleMenuItem_Mobile> first = movies;
   click(library);
   settle();
   EXPECT_TRUE(first.isNull());
-  setSignedIn(true);
+  // Signed out without a refresh: the entry stays, the next opening's
+  // sub-entries follow the sign-in state of that moment.
+  setSignedIn(false);
   click(library);
   FlexibleMenuItem_Mobile* again = subEntry(library, "My Movies");
   ASSERT_NE(again, nullptr);
-  EXPECT_TRUE(again->isVisible());
-  EXPECT_TRUE(again->includeInLayout());
+  EXPECT_FALSE(again->isVisible());
+  EXPECT_FALSE(again->includeInLayout());
 }
 
 TEST_F(FlexibleMenuTest, HighlightFollowsNavigationAndResetClearsIt) {
