@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/CallLater.h"
 #include "framework/StyleSheet.h"
 #include "services/ConfigData.h"
 #include "shell/FlexibleMenuEvent.h"
@@ -331,6 +332,34 @@ TEST_F(FlexibleMenuTest, LoginRequiredTopLevelEntriesFollowRefresh) {
   EXPECT_FALSE(cart->isVisibleTo(mainMenu()));
   EXPECT_FALSE(cart->includeInLayout());
   EXPECT_TRUE(entry("Home")->isVisibleTo(mainMenu()));  // never hidden by the menu
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlexibleMenuBuild, LogoComesOneFrameAfterTheEntriesAndAnEmptyMenuBuildsNothing) {
+  FlexibleMenu bar;
+  bar.setDataProvider({QVariantMap{{"label", "Home"}, {"index", 0}}, QStringLiteral("Plain")});
+  bar.resize(800, 60);
+  bar.initialize();
+  ASSERT_EQ(bar.entries().size(), 2);
+  EXPECT_EQ(bar.entries().at(1)->record().title(), "Plain");
+  EXPECT_NE(bar.searchButton(), nullptr);
+  EXPECT_EQ(bar.logoButton(), nullptr);
+  CallLater::flushAll();
+  ASSERT_NE(bar.logoButton(), nullptr);
+  auto* layout = bar.entries().first()->parentWidget()->layout();
+  EXPECT_EQ(layout->itemAt(0)->widget(), bar.logoButton());
+
+  FlexibleMenu empty;
+  empty.resize(800, 60);
+  empty.initialize();
+  CallLater::flushAll();
+  EXPECT_TRUE(empty.entries().isEmpty());
+  EXPECT_EQ(empty.logoButton(), nullptr);
+  EXPECT_EQ(empty.searchButton(), nullptr);
+  EXPECT_EQ(empty.rightContentHolder(), nullptr);
 }
 
 }  // namespace
