@@ -27,9 +27,11 @@
 #include "services/LinkListUtils.h"
 #include "services/NetworkEvent.h"
 #include "services/NetworkUtils.h"
+#include "services/PromotionUtils.h"
 #include "services/RatingUtils.h"
 #include "services/XmlRecordDecoder.h"
 #include "shell/AIRAppUtils.h"
+#include "shell/DeepLinkUtils.h"
 #include "shell/IApplicationMenu.h"
 #include "shell/MobileUtils.h"
 #include "shell/MobileViewNavigator.h"
@@ -65,7 +67,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
     DataService::loadServiceConfig(XmlRecordDecoder::decode(xml));
   };
   s.loadCastDeviceConfig = [](const QByteArray& xml) { CastDeviceUtils::loadCastDeviceConfig(xml); };
-  s.setInvokeArguments = [](const QStringList&) {};
+  s.setInvokeArguments = [](const QStringList& args) { DeepLinkUtils::setInvokeArguments(args); };
   s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };
   s.setupDatabaseConnection = [] {};
   s.isValidLoggedInUser = [] { return AIRAppUtils::isValidLoggedInUser(); };
@@ -95,9 +97,12 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   };
   s.goToViewBasedOnSelectedItem = [](int index) { ViewController::goToViewBasedOnSelectedItem(index); };
   s.localMovieCount = [] { return 0; };
-  s.hasPendingDeepLink = [] { return false; };
-  s.invokeDeepLink = [] {};
-  s.checkForActivePromotion = [] {};
+  s.hasPendingDeepLink = [] {
+    const std::optional<QStringList> parts = DeepLinkUtils::getInvokeArguments();
+    return parts && !parts->isEmpty();
+  };
+  s.invokeDeepLink = [] { DeepLinkUtils::invokeDeepLink(); };
+  s.checkForActivePromotion = [] { PromotionUtils::checkForActivePromotion({}, {}); };
   s.reportError = [](const QString& message) { ProcessIndicator::error(message); };
   return s;
 }
