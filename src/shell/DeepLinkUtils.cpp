@@ -71,6 +71,11 @@ void DeepLinkUtils::loadTitle(const QString& vendorId) {
       {{QStringLiteral("vendorID"), vendorId}}, !AIRAppUtils::isValidLoggedInUser(), AIRMessageUtils::LOADING);
 }
 
+QStringList DeepLinkUtils::invokeFromCommandLine(const QStringList& arguments) {
+  if (arguments.isEmpty()) return {};
+  return {arguments.first(), COMMAND_LINE_SOURCE};
+}
+
 void DeepLinkUtils::resetForTests() {
   keptParts().reset();
 }

@@ -20,6 +20,8 @@ class DeepLinkUtils {
 
   inline static const QString ACTION_WATCH_MOBILE = QStringLiteral("watch-mobile");
   inline static const QString LINK_SEPARATOR = QStringLiteral("://");
+  // The launching source of a link given on this desktop's command line.
+  inline static const QString COMMAND_LINE_SOURCE = QStringLiteral("command-line");
 
   // Every invoke's argument list.
   static void setInvokeArguments(const QStringList& args);
@@ -32,6 +34,11 @@ class DeepLinkUtils {
 
   // The link parts of a link text; none when it holds no "://".
   static std::optional<QStringList> partsOf(const QString& link);
+
+  // The invoke of a desktop launch: none without an argument, else the first
+  // argument (the link) and the launching source, so that a command line
+  // holding one link is a usable invoke.
+  static QStringList invokeFromCommandLine(const QStringList& arguments);
 
   // Forgets the kept parts (a fresh run, tests).
   static void resetForTests();

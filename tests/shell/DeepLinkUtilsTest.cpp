@@ -184,3 +184,13 @@ TEST_F(DeepLinkOnShop, ABackendErrorShowsItsMessage) {
   EXPECT_FALSE(ProcessIndicator::isShowing());
   EXPECT_EQ(navigator()->length(), 1);
 }
+
+TEST(DeepLinkParts, ADesktopLaunchGivesTheLinkAndItsSource) {
+  EXPECT_TRUE(DeepLinkUtils::invokeFromCommandLine({}).isEmpty());
+  const QStringList invoke = DeepLinkUtils::invokeFromCommandLine({"ryv://h/watch-mobile/WD-1001"});
+  EXPECT_EQ(invoke, QStringList({"ryv://h/watch-mobile/WD-1001", DeepLinkUtils::COMMAND_LINE_SOURCE}));
+  // One link on the command line is a usable invoke.
+  DeepLinkUtils::setInvokeArguments(invoke);
+  EXPECT_TRUE(DeepLinkUtils::hasBeenInvokedByDeepLink());
+  EXPECT_EQ(DeepLinkUtils::invokeFromCommandLine({"ryv://a/b/c", "extra"}).size(), 2);
+}
