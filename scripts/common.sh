@@ -6,7 +6,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libqt6svg6-dev
+  qt6-base-dev libqt6sql6-sqlite qt6-svg-dev
   qt6-multimedia-dev qt6-webengine-dev qt6-webengine-dev-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libsodium-dev libgtest-dev libgmock-dev

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "cast/AndroidANEController.h"
+#include "cast/ICastDeviceHandler.h"
 #include "platform/NativeExtensionError.h"
 #include "services/XmlRecordDecoder.h"
 
@@ -31,6 +32,7 @@ QString DEBUG_DEVICE_APP_ID;
 QString DEBUG_DEVICE_ROUTE_ID;
 int CAST_PLAYER_UPDATE_DELAY = 1000;
 bool canConnect = false;
+std::shared_ptr<ICastDeviceHandler> currentHandler;
 
 using Setting = std::variant<int*, bool*, QString*>;
 
@@ -97,7 +99,42 @@ bool CastDeviceUtils::canConnectToCastDevice() {
 }
 
 bool CastDeviceUtils::isConnected() {
-  return false;
+  return currentHandler && currentHandler->isConnected();
+}
+
+void CastDeviceUtils::setCurrentDeviceHandler(std::shared_ptr<ICastDeviceHandler> handler) {
+  currentHandler = std::move(handler);
+}
+
+std::shared_ptr<ICastDeviceHandler> CastDeviceUtils::currentDeviceHandler() {
+  return currentHandler;
+}
+
+QString CastDeviceUtils::getSelectedCastDeviceName() {
+  return currentHandler ? currentHandler->deviceName() : QString();
+}
+
+int CastDeviceUtils::getSelectedDeviceType() {
+  return currentHandler ? currentHandler->deviceType() : -1;
+}
+
+void CastDeviceUtils::stopCurrentMedia() {
+  if (isConnected()) currentHandler->stopCurrentMedia();
+}
+
+QString CastDeviceUtils::getConnectedDevicePlatformType() {
+  return currentHandler ? currentHandler->getPlatformType() : QString();
+}
+
+bool CastDeviceUtils::loadMedia(const QString& link, const QString& imageUrl, const QString& title,
+                                const QString& vendorId, const QString& definition, const QVariant& customData,
+                                double startTimeMs, bool autoPlay) {
+  if (!isConnected()) return false;
+  return currentHandler->loadMedia(link, imageUrl, title, vendorId, definition, customData, startTimeMs, autoPlay);
+}
+
+void CastDeviceUtils::displayCastPlayerController() {
+  if (currentHandler) currentHandler->displayPlayerController();
 }
 
 void CastDeviceUtils::disconnectCurrentCastDevice() {}

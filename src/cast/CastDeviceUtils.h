@@ -3,11 +3,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+#include <QVariant>
+
+class ICastDeviceHandler;
+
 // The manager of casting: the cast settings read at start-up from the
-// embedded cast devices document, and whether casting can be used at all.
-// The device search, the handlers and the media commands come with casting.
+// embedded cast devices document, whether casting can be used at all, and
+// the media commands, which act on the current device handler. No handler
+// exists until a device is chosen; the device search and the handlers come
+// with casting.
 class CastDeviceUtils {
  public:
   static constexpr const char* CONFIG_LOADED_TWICE =
@@ -40,6 +47,28 @@ class CastDeviceUtils {
   // Ends the connection to the chosen device, when one is chosen and its
   // handler exists; otherwise nothing.
   static void disconnectCurrentCastDevice();
+
+  // The handler of the chosen device (nullptr: none); the commands below act on it.
+  static void setCurrentDeviceHandler(std::shared_ptr<ICastDeviceHandler> handler);
+  static std::shared_ptr<ICastDeviceHandler> currentDeviceHandler();
+
+  // The chosen device's name; null when no device is chosen.
+  static QString getSelectedCastDeviceName();
+  // The chosen device's type number; -1 when none.
+  static int getSelectedDeviceType();
+  // When connected, the device stops its current media; the connection stays.
+  static void stopCurrentMedia();
+  // The connected handler's platform token; null when there is no handler.
+  static QString getConnectedDevicePlatformType();
+  // Hands a title to the connected device: its link, picture, title, product
+  // code, definition, custom data, the start position in milliseconds and
+  // whether it plays at once. False when no device is connected, else the
+  // device's answer.
+  static bool loadMedia(const QString& link, const QString& imageUrl, const QString& title,
+                        const QString& vendorId, const QString& definition, const QVariant& customData = {},
+                        double startTimeMs = 0, bool autoPlay = true);
+  // Shows the remote player of the connected device, unless it shows already.
+  static void displayCastPlayerController();
 
   // The private settings, read by casting and by tests.
   static int deviceSearchWaitingTime();

@@ -102,7 +102,16 @@ void DatabaseUtils::setupDatabaseConnection(const QString& filePath) {
   }
   QSqlQuery create(db);
   if (!create.exec(QString::fromLatin1(CREATE_TABLE))) {
-    ProcessIndicator::error(QString::fromLatin1(ERROR_UPDATING_DATABASE));
+    // SQLite opens lazily: a file that is no database, or that cannot be
+    // opened after all, only shows on the first statement.
+    const QString code = create.lastError().nativeErrorCode();
+    const bool unopenable = code == QLatin1String("26") || code == QLatin1String("14");
+    qWarning("Database could not be set up: %s", qPrintable(create.lastError().text()));
+    if (unopenable) {
+      db.close();
+      g_open = false;
+    }
+    ProcessIndicator::error(QString::fromLatin1(unopenable ? ERROR_OPENING_DATABASE : ERROR_UPDATING_DATABASE));
     return;
   }
   QSqlQuery(db).exec(QString::fromLatin1(ADD_VENDOR_ID));

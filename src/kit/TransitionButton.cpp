@@ -8,6 +8,7 @@
 #include "framework/VectorIcon.h"
 
 TransitionButton::TransitionButton(QWidget* parent) : QPushButton(parent) {
+  setIconSize(QSize(DEFAULT_ICON_SIZE, DEFAULT_ICON_SIZE));
   connect(&StyleSheet::instance(), &StyleSheet::changed, this, &TransitionButton::readEndIcon);
 }
 
@@ -78,7 +79,7 @@ void TransitionButton::stopAnimating(bool showEndIcon) {
 // registered with the skin registry drawn once into a picture.
 void TransitionButton::applyIcon() {
   const QVariant icon = iconStyle();
-  const QSize size = iconSize().isValid() ? iconSize() : QSize(DEFAULT_ICON_SIZE, DEFAULT_ICON_SIZE);
+  const QSize size = iconSize();
   if (!TransitionIconSequence::hasValue(icon)) {
     setIcon(QIcon());
     return;

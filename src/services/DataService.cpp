@@ -112,7 +112,7 @@ void DataService::renewSession(const QString& apiType, SuccessCallback ok, Error
     login.insert("domainname", ConfigData::domainName);
     login.insert("deviceid", model->deviceId());
   }
-  loginUserWithUsernameAndPassword(
+  signIn(
       login,
       [=](const QJsonValue&) {
         ProcessIndicator::close();
@@ -125,7 +125,11 @@ void DataService::renewSession(const QString& apiType, SuccessCallback ok, Error
         if (fail) fail(error);
         else if (!error.isTransportFailure()) ProcessIndicator::error(error.message());
       },
-      extra);
+      extra, [progress, noOutcome] {
+        // A sign-in answer that calls nothing ends the call the same way.
+        if (!progress.isEmpty()) ProcessIndicator::close();
+        if (noOutcome) noOutcome();
+      });
 }
 
 void DataService::getAjaxVideoList(const QString& section, int pageNumber, SuccessCallback callBackFunction,
@@ -161,6 +165,12 @@ void DataService::getAjaxVideoList(const QString& section, int pageNumber, Succe
 void DataService::loginUserWithUsernameAndPassword(const QVariantMap& loginDetails, SuccessCallback callBackFunction,
                                                    ErrorCallback errorCallbackFunction,
                                                    const Headers& extraRequestHeaders) {
+  signIn(loginDetails, std::move(callBackFunction), std::move(errorCallbackFunction), extraRequestHeaders, {});
+}
+
+void DataService::signIn(const QVariantMap& loginDetails, SuccessCallback callBackFunction,
+                         ErrorCallback errorCallbackFunction, const Headers& extraRequestHeaders,
+                         SilentCallback noOutcome) {
   const QByteArray target = Engine::endpointTarget(API_ENTRY_POINT + API_LOGIN);
   Engine::ApiHeaders parts;
   parts.signedTarget = Engine::signature(target, ConfigData::apiKey, ConfigData::apiSecretKey);
@@ -170,7 +180,8 @@ void DataService::loginUserWithUsernameAndPassword(const QVariantMap& loginDetai
   Engine::instance().post(
       baseUrl(), target, Engine::apiHeaders(Engine::Profile::StaticClient, parts), Engine::formBody(loginDetails),
       !loginDetails.isEmpty(), Engine::kDefaultIdleTimeoutMs,
-      [ok = std::move(callBackFunction), fail = std::move(errorCallbackFunction)](const Engine::Outcome& outcome) {
+      [ok = std::move(callBackFunction), fail = std::move(errorCallbackFunction),
+       silent = std::move(noOutcome)](const Engine::Outcome& outcome) {
         if (outcome.transportFailed) {
           if (fail) fail(outcome.failure);
           return;
@@ -181,7 +192,10 @@ void DataService::loginUserWithUsernameAndPassword(const QVariantMap& loginDetai
           if (fail) fail(ServiceError::connectionFailed());
           return;
         }
-        if (!parsed.value.isObject()) return;
+        const auto nothing = [&] {
+          if (silent) silent();
+        };
+        if (!parsed.value.isObject()) return nothing();
         const QJsonObject reply = parsed.value.toObject();
         if (Engine::isPresent(reply, "data")) {
           ModelLocator* model = ModelLocator::getInstance();
@@ -194,7 +208,9 @@ void DataService::loginUserWithUsernameAndPassword(const QVariantMap& loginDetai
         if (Engine::isPresent(reply, "error")) {
           ProcessIndicator::close();
           if (fail) fail(ServiceError::record(reply));
+          return;
         }
+        nothing();
       });
 }
 

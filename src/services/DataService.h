@@ -111,6 +111,8 @@ class DataService {
   static void renewSession(const QString& apiType, SuccessCallback ok, ErrorCallback fail,
                            const QVariantMap& fields, const QString& progress, const Headers& extra,
                            SilentCallback noOutcome);
+  static void signIn(const QVariantMap& loginDetails, SuccessCallback ok, ErrorCallback fail, const Headers& extra,
+                     SilentCallback noOutcome);
   static bool isSessionValid();
   static QString baseUrl();
   static QString* pathByName(const QString& name);

@@ -30,7 +30,7 @@ void UrlResourceLoader::load(const QString& address) {
     if (self->handled_) return;
     if (o.httpStatus != 0 && o.httpStatus != 200) {
       self->handled_ = true;
-      if (self->onError_) self->onError_(QStringLiteral("Get URL:%1 ,RC=%2").arg(self->address_).arg(o.httpStatus));
+      if (self->onError_) self->onError_(QStringLiteral("Get URL:%1 ,RC=%2").arg(self->address_, QString::number(o.httpStatus)));
       return;
     }
     if (o.transportFailed) return self->fail(QStringLiteral("Get URL:%1:%2").arg(self->address_, o.failure.transportText()));

@@ -120,6 +120,12 @@ QString nativePathOf(const QString& path) {
 
 QString folderUrl(const QString& folder) { return QUrl::fromLocalFile(folder).toString(); }
 
+// A file name joined to a folder's URL: "%", "#", "?" and the like of the name
+// are encoded, so the URL reads back as exactly that file.
+QString urlInFolder(const QString& folderUrl, const QString& name) {
+  return folderUrl + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
 int toInt32(const QJsonValue& v) {
   if (v.isDouble()) {
     const double d = v.toDouble();
@@ -264,7 +270,7 @@ QString AIRAppUtils::getLocalFileUrlFromLocationAndName(const QString& location,
   if (f.filePath().isEmpty() || !f.exists()) return QString();
   if (f.isDir()) {
     if (!name.isEmpty() && !isSafeFileName(name)) return QString();
-    return folderUrl(f.absoluteFilePath()) + QLatin1Char('/') + name;
+    return urlInFolder(folderUrl(f.absoluteFilePath()), name);
   }
   return folderUrl(f.absoluteFilePath());
 }
@@ -306,7 +312,7 @@ QList<DigitalItemPtr> AIRAppUtils::setLocalImageLinkForArray(const QList<Digital
       }
       base = userFolder;
     }
-    item->setImageUrl(base + QLatin1Char('/') + item->posterFileName());
+    item->setImageUrl(urlInFolder(base, item->posterFileName()));
   }
   return items;
 }

@@ -10,6 +10,7 @@
 #include "cast/CastDeviceUtils.h"
 #include "downloads/AIR_DownloadController.h"
 #include "downloads/AIR_DownloadManager.h"
+#include "downloads/DatabaseUtils.h"
 #include "framework/BackKeyAdapter.h"
 #include "framework/BackKeyEvent.h"
 #include "framework/CallLater.h"
@@ -25,6 +26,7 @@
 #include "services/ConfigData.h"
 #include "services/DataService.h"
 #include "services/LinkListUtils.h"
+#include "services/MobileDataService.h"
 #include "services/NetworkEvent.h"
 #include "services/NetworkUtils.h"
 #include "services/PromotionUtils.h"
@@ -64,14 +66,14 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.initializeRatings = [](const QByteArray& xml) { RatingUtils::initializeRatings(xml); };
   s.setLinkListData = [](const QByteArray& xml) { LinkListUtils::setLinkListData(xml); };
   s.loadServiceConfig = [](const QByteArray& xml) {
-    DataService::loadServiceConfig(XmlRecordDecoder::decode(xml));
+    MobileDataService::loadServiceConfig(XmlRecordDecoder::decode(xml));
   };
   s.loadCastDeviceConfig = [](const QByteArray& xml) { CastDeviceUtils::loadCastDeviceConfig(xml); };
   s.setInvokeArguments = [](const QStringList& args) { DeepLinkUtils::setInvokeArguments(args); };
   s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };
-  s.setupDatabaseConnection = [] {};
+  s.setupDatabaseConnection = [] { DatabaseUtils::setupDatabaseConnection(); };
   s.isValidLoggedInUser = [] { return AIRAppUtils::isValidLoggedInUser(); };
-  s.userDefaultSaveFolder = [] { return QString(); };
+  s.userDefaultSaveFolder = [] { return AIRAppUtils::getUserDefaultSaveFolderLocationFile(); };
   s.numberOfActiveDownload = [] { return ConfigData::numberOfActiveDownload; };
   s.platformOS = [] { return OSUtils::getPlatformOS(); };
   s.setDeviceInfo = [](const QString& info) { ConfigData::setDeviceInfo(info); };
@@ -81,22 +83,25 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
     return [connection] { QObject::disconnect(connection); };
   };
   s.isOnline = [] { return NetworkUtils::isOnline(); };
-  s.makeSplash = []() -> QWidget* { return new SplashLoadingView; };
-  s.addPopup = [](QWidget* popup, int depth) {
-    if (popup && instance()) instance()->layers()->addLayer(popup, depth, LayerHost::FullSize);
+  s.makeSplash = []() -> QWidget* {
+    auto* splash = new SplashLoadingView;
+    splash->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);  // 100 % width and height
+    return splash;
   };
+  s.addPopup = [](QWidget* popup, int depth) { AIRAppUtils::addPopup(popup, depth); };
   s.removePopup = [](QWidget* popup) {
-    if (popup && instance() && instance()->layers()->removeLayer(popup)) popup->deleteLater();
+    AIRAppUtils::removePopup(popup);
+    if (popup) popup->deleteLater();
   };
   s.clearDataServiceCookie = [] { AIRAppUtils::clearDataServiceCookie(); };
-  s.getGenreList = [](std::function<void()> onGenres) { onGenres(); };
+  s.getGenreList = [](std::function<void()> onGenres) { AIRAppUtils::getGenreList(std::move(onGenres)); };
   s.makeMenu = [](bool phone, bool smallScreen) -> IApplicationMenu* {
     auto* menu = new PlaceholderMenu;
     if (!phone && smallScreen) menu->setProperty("styleName", QString::fromLatin1(SMALL_SCREEN_STYLE_NAME));
     return menu;
   };
   s.goToViewBasedOnSelectedItem = [](int index) { ViewController::goToViewBasedOnSelectedItem(index); };
-  s.localMovieCount = [] { return 0; };
+  s.localMovieCount = [] { return static_cast<int>(DatabaseUtils::getMoviesList().size()); };
   s.hasPendingDeepLink = [] {
     const std::optional<QStringList> parts = DeepLinkUtils::getInvokeArguments();
     return parts && !parts->isEmpty();

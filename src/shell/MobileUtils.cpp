@@ -163,16 +163,29 @@ bool MobileUtils::shouldBackKeyListenerBeDispatched(const BackKeyListener& liste
 
 bool MobileUtils::shouldActOnBackKey(const BackKeyListener& listener, StageKeyEvent& event) {
   if (event.kind == StageKeyEvent::Kind::FrameworkBack) return true;
-  if (!event.isBackKey || !shouldBackKeyListenerBeDispatched(listener)) return false;
+  if (!event.isBackKey) return false;
+  if (event.dispatchPriority >= 0) {
+    auto found = findRecord(listener);
+    const int own = found == state().backKeyRegistry.end() ? 0 : found->priority;
+    if (listener && own < event.dispatchPriority) return false;
+  } else if (!shouldBackKeyListenerBeDispatched(listener)) {
+    return false;
+  }
   event.preventDefault();
   return true;
 }
 
 void MobileUtils::dispatchStageKeyEvent(StageKeyEvent& event) {
-  // A handler may add or remove listeners; every listener registered when
-  // the key went down hears it.
+  // A handler may add or remove listeners: those registered when the key went
+  // down and still registered hear it, and the priority test keeps the
+  // highest priority of that moment.
   const std::vector<BackKeyRecord> registered = state().backKeyRegistry;
-  for (const auto& record : registered) (*record.listener)(event);
+  int highest = 0;
+  for (const auto& record : registered) highest = std::max(highest, record.priority);
+  if (event.kind == StageKeyEvent::Kind::KeyDown) event.dispatchPriority = highest;
+  for (const auto& record : registered)
+    if (findRecord(record.listener) != state().backKeyRegistry.end()) (*record.listener)(event);
+  event.dispatchPriority = -1;
 }
 
 int MobileUtils::backKeyListenerCount() {

@@ -7,9 +7,11 @@
 #include <functional>
 
 #include "framework/ViewData.h"
+#include "services/DigitalItemVO.h"
 #include "shell/NavigationTable.h"
 
 class IApplicationMenu;
+class ServiceError;
 class View;
 class ViewNavigator;
 
@@ -50,7 +52,43 @@ class ViewController {
   // Forgets the navigator and menu found (a new application object, tests).
   static void reset();
 
+  // ---- Playback: where a title plays and which link it plays.
+  // The player screen's data keys.
+  static inline const QString KEY_VIDEO_DATA = QStringLiteral("videoData");
+  static inline const QString KEY_START_TIME = QStringLiteral("startTime");
+  // The alert styles of the device choice.
+  static inline const QString STYLE_LEFT_ALIGN = QStringLiteral("leftAlign");
+  static inline const QString STYLE_SAMSUNG_SMART_TV = QStringLiteral("samsungSmartTVType");
+  static inline const QString STYLE_CHROME_CAST = QStringLiteral("chromeCastType");
+  static inline const QString STYLE_MOBILE = QStringLiteral("mobileType");
+  // The device choice's button values.
+  static constexpr int PLAY_ON_CAST_DEVICE = 0;
+  static constexpr int PLAY_ON_THIS_DEVICE = 1;
+  static constexpr int CLOSE_DEVICE_CHOICE = 2;
+  static inline const QString LABEL_SD_480 = QStringLiteral("SD 480");
+  static inline const QString LABEL_HD_720 = QStringLiteral("HD 720");
+
+  // Nothing for no title. Without a connected cast device the title plays
+  // here from the start; with one, the viewer chooses the cast device, this
+  // device (the cast device's media stops first) or nothing.
+  static void pushPlayerViewAndStartPlaying(const DigitalItemPtr& item);
+  // Plays on this device: a trailer its own link, a downloaded (or
+  // downloading) title its local file, any other title the streaming link the
+  // backend gives for its definition (online only). startTime is in seconds;
+  // the handler runs just before the player screen is pushed.
+  static void startPlayingOnAndroidDeviceWithData(const DigitalItemPtr& videoData, double startTime = 0,
+                                                  std::function<void()> onBegginingToPlaybackHandler = {});
+  // Hands the title to the connected cast device after the checks (the
+  // title's platforms, the definition bought, the cast link). startTime is in
+  // milliseconds; the handler runs once the device took the media; the
+  // remote player shows then, or displayCastPlayerControllerDelay ms later.
+  static void startPlayingOnCastDeviceWithData(const DigitalItemPtr& videoData, double startTime = 0,
+                                               std::function<void()> onBegginingToPlaybackHandler = {},
+                                               int displayCastPlayerControllerDelay = 0);
+
  private:
+  // The error callback of the link and product-details requests.
+  static void onDataServiceError(const ServiceError& error);
   static ViewNavigator* navigator();
   static IApplicationMenu* menu();
 };

@@ -1,25 +1,17 @@
 #include "skins/Skin_TransitionLoadingPopup.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "framework/ApplicationRoot.h"
-#include "framework/DeviceProfile.h"
 #include "framework/SkinRegistry.h"
 #include "kit/TransitionLoadingPopup.h"
+#include "shell/AIRAppUtils.h"
 
 RYV_REGISTER_SKIN(Skin_TransitionLoadingPopup)
-
-namespace {
-// The top-level application's width now.
-int applicationWidth() {
-  if (ApplicationRoot* root = ApplicationRoot::instance()) return root->width();
-  return DeviceProfile::instance().applicationWidth();
-}
-}  // namespace
 
 Skin_TransitionLoadingPopup::Skin_TransitionLoadingPopup(QWidget* parent) : Skin(parent) {}
 
@@ -42,11 +34,11 @@ void Skin_TransitionLoadingPopup::createChildren() {
   contentWrapper_->setObjectName(QStringLiteral("contentWrapper"));
   contentWrapper_->setAttribute(Qt::WA_StyledBackground);
   contentWrapper_->setStyleSheet(QStringLiteral(
-      "#contentWrapper { background: #1f1f1f; border: 1px solid #3a3a3a; border-radius: 6px; }"
-      "QLabel { color: #ffffff; background: transparent; }"
-      "QLabel#titleLabel { font-size: 18px; font-weight: bold; }"
-      "QLabel#messageLabel { font-size: 14px; color: #c8c8c8; }"
-      "QPushButton { color: #ffffff; background: #3a3a3a; border: none; border-radius: 4px;"
+      "#contentWrapper { background: #1e232b; border: 1px solid #3a424f; border-radius: 8px; }"
+      "QLabel { background: transparent; }"
+      "QLabel#titleLabel { color: #ff7a3d; font-size: 18px; font-weight: bold; }"
+      "QLabel#messageLabel { color: #eeeeee; font-size: 15px; }"
+      "QPushButton { color: #eeeeee; background: #3a424f; border: none; border-radius: 4px;"
       " padding: 8px 24px; font-size: 14px; }"));
   auto* box = new QVBoxLayout(contentWrapper_);
   box->setContentsMargins(20, 20, 20, 20);
@@ -82,7 +74,7 @@ void Skin_TransitionLoadingPopup::createChildren() {
   addPart(QStringLiteral("closeButton"), closeButton_);
 
   contentWrapper_->setMaximumWidth(420);
-  if (const std::optional<int> max = contentMaxWidth(applicationWidth())) {
+  if (const std::optional<int> max = contentMaxWidth(AIRAppUtils::appWidth())) {
     contentWrapper_->setMaximumWidth(*max);
     iconLayout_->setContentsMargins(kNarrowIconPadding, 0, kNarrowIconPadding, 0);
   }
@@ -103,7 +95,13 @@ void Skin_TransitionLoadingPopup::playShowEffect() {
         if (effectStep_ >= kShowEffectSteps) {
           Scheduler::instance().cancel(effectTimer_);
           effectTimer_ = 0;
-          contentWrapper_->setGraphicsEffect(nullptr);
+          // The glow takes the fade's place once the box is fully shown.
+          auto* glow = new QGraphicsDropShadowEffect(contentWrapper_);
+          glow->setObjectName(QStringLiteral("glowShadow"));
+          glow->setOffset(0, 0);
+          glow->setBlurRadius(24);
+          glow->setColor(QColor(0xff, 0x7a, 0x3d, 90));
+          contentWrapper_->setGraphicsEffect(glow);
         }
       },
       this);
@@ -122,5 +120,5 @@ void Skin_TransitionLoadingPopup::updateDisplayList(int width, int height) {
 void Skin_TransitionLoadingPopup::paintEvent(QPaintEvent* event) {
   Skin::paintEvent(event);
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(0, 0, 0, 150));  // the dim rectangle behind the box
+  painter.fillRect(rect(), QColor(0, 0, 0, 170));  // the dim rectangle behind the box
 }

@@ -1,12 +1,19 @@
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "downloads/DatabaseUtils.h"
 #include "services/ModelLocator.h"
+#include "shell/AIRAppUtils.h"
+#include "shell/ProcessIndicator.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -23,6 +30,19 @@ DigitalItemPtr title(const QString& vendorId, int type, const QString& name = QS
 }
 
 void signInAs(const QString& user) { ModelLocator::getInstance()->setUsername(user); }
+
+// The texts the busy indicator's error form showed, in order.
+QStringList& shownErrors() {
+  static QStringList errors;
+  static const bool installed = [] {
+    ProcessIndicator::setLogView([](const QString& entry) {
+      if (entry.contains(QLatin1String("ERROR"))) errors.append(entry.section(QLatin1Char('\n'), 1, 1));
+    });
+    return true;
+  }();
+  (void)installed;
+  return errors;
+}
 
 class DatabaseUtilsTest : public ::testing::Test {
  protected:
@@ -130,6 +150,7 @@ TEST_F(DatabaseUtilsTest, HostileTextIsStoredAsDataNotExecuted) {
 }
 
 TEST(DatabaseUtilsUpgrade, AnOlderTableGainsItsColumnsAndEveryStartStaysQuiet) {
+  shownErrors().clear();
   const QString path = TestEnvironment::home() + QStringLiteral("/old.db");
   {
     QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
@@ -154,4 +175,84 @@ TEST(DatabaseUtilsUpgrade, AnOlderTableGainsItsColumnsAndEveryStartStaysQuiet) {
   ASSERT_EQ(shows.size(), 1);
   EXPECT_EQ(shows[0]->requestedLinkDefinition(), QStringLiteral("sd480"));
   EXPECT_TRUE(shows[0]->vendorId().isEmpty());
+  EXPECT_EQ(shownErrors(), QStringList());  // the failing column additions say nothing
+}
+
+TEST_F(DatabaseUtilsTest, APosterWithoutLocationPointsIntoTheUsersDownloadFolder) {
+  const QList<DigitalItemPtr> rows = DatabaseUtils::insertNewMovie(title(QStringLiteral("MV1"), 0));
+  ASSERT_EQ(rows.size(), 1);
+  const QString folder = AIRAppUtils::getUserDefaultSaveFolderLocationFile();
+  ASSERT_FALSE(folder.isEmpty());
+  EXPECT_EQ(rows[0]->imageUrl(), QUrl::fromLocalFile(folder).toString() + QStringLiteral("/MV1.png"));
+  EXPECT_TRUE(folder.endsWith(QStringLiteral("/viewer-example.com")));
+}
+
+TEST(DatabaseUtilsFailures, AFileThatCannotBeOpenedIsReportedAndEveryLaterStatementFails) {
+  const QString garbage = TestEnvironment::home() + QStringLiteral("/garbage.db");
+  {
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+  }
+  const QString folder = TestEnvironment::home() + QStringLiteral("/a-folder.db");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString opening = QString::fromLatin1(DatabaseUtils::ERROR_OPENING_DATABASE);
+  EXPECT_EQ(opening, QStringLiteral("Error opening database! Please contact our support for more info!"));
+  for (const QString& path : {TestEnvironment::home() + QStringLiteral("/no/such/folder/x.db"), folder, garbage}) {
+    SCOPED_TRACE(path.toStdString());
+    shownErrors().clear();
+    DatabaseUtils::setupDatabaseConnection(path);
+    EXPECT_FALSE(DatabaseUtils::isOpen());
+    EXPECT_EQ(shownErrors(), QStringList{opening});
+
+    shownErrors().clear();
+    EXPECT_TRUE(DatabaseUtils::insertNewMovie(title(QStringLiteral("MV1"), 0)).isEmpty());
+    EXPECT_TRUE(DatabaseUtils::getMoviesList().isEmpty());
+    DatabaseUtils::deleteData(1);
+    const QString reading = QStringLiteral("Error accessing database!");
+    const QString writing = QStringLiteral("Error updating database!");
+    // The insert's own existence test fails first, then its write.
+    EXPECT_EQ(shownErrors(), (QStringList{reading, writing, reading, writing}));
+  }
+  // The damaged file is left as it was.
+  EXPECT_EQ(QFileInfo(garbage).size(), 4096);
+}
+
+TEST_F(DatabaseUtilsTest, AFailingWriteOrSelectShowsItsTextAndGivesNothing) {
+  const DigitalItemPtr row = DatabaseUtils::insertNewMovie(title(QStringLiteral("MV1"), 0)).first();
+  const int id = row->id();
+  // The table goes away behind the connection's back.
+  {
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    other.setDatabaseName(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                              .filePath(QStringLiteral("mediaPlayerApplication.db")));
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("DROP TABLE downloadFileTable")));
+    other.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+  struct Case {
+    const char* name;
+    std::function<bool()> run;  // true when the operation gave nothing
+    const char* text;
+  } cases[] = {
+      {"insert", [] { return DatabaseUtils::insertTVShows(title(QStringLiteral("TV1"), 1)).isEmpty(); },
+       "Error accessing database!"},  // its own existence test is the first statement to fail
+      {"size", [row] { DatabaseUtils::updateVideoSize(row); return true; }, "Error updating database!"},
+      {"complete", [row] { DatabaseUtils::updateVideoDownloadComplete(row); return true; }, "Error updating database!"},
+      {"delete", [id] { DatabaseUtils::deleteData(id); return true; }, "Error updating database!"},
+      {"movies", [] { return DatabaseUtils::getMoviesList().isEmpty(); }, "Error accessing database!"},
+      {"by vendor", [] { return DatabaseUtils::getItemByVendorId(QStringLiteral("MV1")).isEmpty(); },
+       "Error accessing database!"},
+      {"by id", [id] { return !DatabaseUtils::getSelectedData(id); }, "Error accessing database!"},
+      {"active", [] { return DatabaseUtils::getActiveDownload().isEmpty(); }, "Error accessing database!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shownErrors().clear();
+    EXPECT_TRUE(c.run());
+    ASSERT_FALSE(shownErrors().isEmpty());
+    EXPECT_EQ(shownErrors().first(), QString::fromLatin1(c.text));
+  }
 }

@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,6 +7,7 @@
 #include "framework/FakeScheduler.h"
 #include "framework/StyleSheet.h"
 #include "kit/TransitionButton.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -44,6 +47,31 @@ TEST_F(TransitionButtonTest, StepsThroughTheIconsEveryDelayWithoutEnd) {
     seen << shown();
   }
   EXPECT_EQ(seen, QStringList({"s1.svg", "s2.svg", "s3.svg", "s1.svg", "s2.svg"}));
+}
+
+TEST_F(TransitionButtonTest, DrawsTheIconItShows) {
+  auto square = [](const QString& name, const char* colour) {
+    const QString path = TestEnvironment::home() + "/" + name;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                              "<rect width='32' height='32' fill='%1'/></svg>")
+                   .arg(QString::fromLatin1(colour))
+                   .toUtf8());
+    return path;
+  };
+  const QString red = square("red.svg", "#ff0000");
+  const QString blue = square("blue.svg", "#0000ff");
+  make(QStringLiteral("TransitionButton { transitionIconStep1: '%1'; transitionIconStep2: '%2'; }").arg(red, blue));
+  EXPECT_TRUE(button->icon().isNull()) << "no plain icon";
+  auto centre = [this] {
+    const QImage image = button->icon().pixmap(button->iconSize()).toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+  };
+  button->startAnimating();
+  EXPECT_EQ(centre(), QColor(Qt::red));
+  scheduler.advance(1000);
+  EXPECT_EQ(centre(), QColor(Qt::blue));
 }
 
 TEST_F(TransitionButtonTest, TheSequenceEndsAtTheFirstMissingStep) {

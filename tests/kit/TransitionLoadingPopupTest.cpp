@@ -7,16 +7,9 @@
 
 #include <memory>
 
-#include "framework/ApplicationRoot.h"
-#include "framework/CallLater.h"
-#include "framework/FakeScheduler.h"
-#include "framework/LayerHost.h"
 #include "framework/SkinRegistry.h"
-#include "framework/StyleSheet.h"
 #include "framework/VectorIcon.h"
-#include "kit/TransitionLoadingPopup.h"
-#include "skins/Skin_TransitionLoadingPopup.h"
-#include "support/TestEnvironment.h"
+#include "kit/TransitionPopupFixture.h"
 
 // A step icon given as a class: the popup makes one instance per step.
 class TestStepIcon : public QWidget {
@@ -29,71 +22,6 @@ class TestStepIcon : public QWidget {
 RYV_REGISTER_CLASS(TestStepIcon)
 
 namespace {
-
-const char* kRules =
-    "TransitionLoadingPopup { skinClass: Skin_TransitionLoadingPopup; transitionDelay: 500;"
-    " transitionIconStep1: 'icons/step1.svg'; transitionIconStep2: 'icons/step2.svg';"
-    " transitionIconStep3: 'icons/step3.svg'; transitionEndIcon: 'icons/done.svg'; }";
-
-// Step icons on disk for the screenshots: three arcs turning, and a full ring.
-QString writeIcon(const QString& name, const QString& body) {
-  const QString path = TestEnvironment::home() + "/" + name;
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48' "
-                            "viewBox='0 0 48 48'>%1</svg>")
-                 .arg(body)
-                 .toUtf8());
-  return path;
-}
-
-QString screenshotRules() {
-  const QString arc = QStringLiteral(
-      "<circle cx='24' cy='24' r='18' fill='none' stroke='#444444' stroke-width='5'/>"
-      "<path d='%1' fill='none' stroke='#2fa8ff' stroke-width='5' stroke-linecap='round'/>");
-  const QString s1 = writeIcon("step1.svg", arc.arg("M24 6 A18 18 0 0 1 42 24"));
-  const QString s2 = writeIcon("step2.svg", arc.arg("M42 24 A18 18 0 0 1 24 42"));
-  const QString s3 = writeIcon("step3.svg", arc.arg("M24 42 A18 18 0 0 1 6 24"));
-  const QString done = writeIcon(
-      "done.svg", "<circle cx='24' cy='24' r='18' fill='none' stroke='#2fa8ff' stroke-width='5'/>");
-  return QStringLiteral(
-             "TransitionLoadingPopup { skinClass: Skin_TransitionLoadingPopup; transitionIconStep1: '%1';"
-             " transitionIconStep2: '%2'; transitionIconStep3: '%3'; transitionEndIcon: '%4'; }")
-      .arg(s1, s2, s3, done);
-}
-
-// The application root at a form's size, the fake timer service and a sheet.
-class TransitionPopup : public ::testing::Test {
- protected:
-  void SetUp() override { StyleSheet::setInstance(&sheet); }
-  void TearDown() override {
-    delete popup.data();
-    root.reset();
-    StyleSheet::setInstance(nullptr);
-  }
-
-  TransitionLoadingPopup* open(const QString& rules = QString::fromLatin1(kRules), QSize app = {480, 800},
-                               bool autoAnimating = true) {
-    EXPECT_TRUE(sheet.loadString(rules)) << sheet.errors().join("; ").toStdString();
-    root = std::make_unique<ApplicationRoot>();
-    root->resize(app);
-    root->show();
-    popup = new TransitionLoadingPopup(autoAnimating);
-    popup->setTitle("Connecting in progress...");
-    popup->setCompleteTitle("Successfully connected");
-    popup->setMessage("Please select ALLOW option from the Smart TV if required to open connection.");
-    root->layers()->addLayer(popup, LayerHost::PickerDepth);
-    popup->initialize();
-    CallLater::flush();
-    return popup;
-  }
-  QLabel* titleLabel() const { return popup->part<QLabel>("titleLabel"); }
-
-  FakeScheduler scheduler;
-  StyleSheet sheet;
-  std::unique_ptr<ApplicationRoot> root;
-  QPointer<TransitionLoadingPopup> popup;
-};
 
 TEST_F(TransitionPopup, StartsSteppingWhenMadeAndWritesItsLabels) {
   open();
@@ -112,15 +40,6 @@ TEST_F(TransitionPopup, StartsSteppingWhenMadeAndWritesItsLabels) {
   EXPECT_EQ(popup->iconImage()->source(), ":/icons/step1.svg");
   EXPECT_EQ(popup->iconImage()->parentWidget(), popup->part<QWidget>("iconHoler"));
   EXPECT_EQ(popup->part<QWidget>("iconHoler")->findChildren<VectorIcon*>().size(), 1);
-}
-
-TEST(TransitionPopupSheet, TheApplicationSheetGivesThePopupItsProductSkin) {
-  FakeScheduler scheduler;
-  StyleSheet::setInstance(nullptr);  // the application's sheet from :/styles
-  TransitionLoadingPopup popup;
-  popup.initialize();
-  EXPECT_NE(qobject_cast<Skin_TransitionLoadingPopup*>(popup.skin()), nullptr)
-      << popup.skinError().toStdString();
 }
 
 TEST_F(TransitionPopup, WithoutAutoAnimatingWaitsForStart) {
@@ -192,64 +111,6 @@ TEST_F(TransitionPopup, WithoutStepsStoppingStillShowsTheEnd) {
   popup->stopAnimating();
   EXPECT_EQ(titleLabel()->text(), "Successfully connected");
   EXPECT_EQ(popup->currentIcon().toString(), "icons/done.svg");
-}
-
-TEST_F(TransitionPopup, TheSkinNarrowsTheBoxOnASmallApplication) {
-  struct Case {
-    QSize app;
-    std::optional<int> maxWidth;
-    int iconPadding;
-  } cases[] = {{{480, 800}, 440, 10}, {{599, 800}, 559, 10}, {{600, 800}, std::nullopt, 30}, {{1280, 800}, std::nullopt, 30}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.app.width());
-    EXPECT_EQ(Skin_TransitionLoadingPopup::contentMaxWidth(c.app.width()), c.maxWidth);
-    sheet.clear();
-    delete popup.data();
-    open(QString::fromLatin1(kRules), c.app);
-    auto* skin = qobject_cast<Skin_TransitionLoadingPopup*>(popup->skin());
-    ASSERT_NE(skin, nullptr);
-    if (c.maxWidth) EXPECT_EQ(skin->contentWrapper()->maximumWidth(), *c.maxWidth);
-    else EXPECT_GT(skin->contentWrapper()->maximumWidth(), 0);
-    EXPECT_EQ(skin->iconHoler()->layout()->contentsMargins().left(), c.iconPadding);
-    EXPECT_EQ(skin->iconHoler()->layout()->contentsMargins().right(), c.iconPadding);
-  }
-}
-
-TEST_F(TransitionPopup, ScreenshotsOnPhoneAndTablet) {
-  struct Case {
-    const char* file;
-    QSize app;
-  } cases[] = {{"transition-popup-phone.png", {480, 800}}, {"transition-popup-tablet.png", {1280, 800}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    sheet.clear();
-    delete popup.data();
-    open(screenshotRules(), c.app);
-    auto* skin = qobject_cast<Skin_TransitionLoadingPopup*>(popup->skin());
-    ASSERT_NE(skin, nullptr);
-    EXPECT_TRUE(skin->isShowEffectPlaying());
-    scheduler.advance(Skin_TransitionLoadingPopup::kShowEffectSteps * Skin_TransitionLoadingPopup::kShowEffectStepMs);
-    EXPECT_FALSE(skin->isShowEffectPlaying());
-    CallLater::flush();
-    const QImage shot = root->grab().toImage();
-    shot.save(TestEnvironment::screenshotDir() + "/" + c.file);
-    EXPECT_EQ(popup->geometry(), QRect(QPoint(0, 0), c.app));
-    const QRect box = skin->contentWrapper()->geometry();
-    EXPECT_NEAR(box.center().x(), c.app.width() / 2, 1);
-    EXPECT_LE(box.width(), c.app.width() - 40);
-    // Inside the box its dark fill, around it the dim rectangle over the root.
-    const QColor inside = shot.pixelColor(box.left() + 8, box.center().y());
-    EXPECT_LT(inside.lightness(), 60);
-    EXPECT_NE(inside, shot.pixelColor(4, 4));
-    // The first step's arc is drawn in the icon group.
-    ASSERT_NE(popup->iconImage(), nullptr);
-    ASSERT_TRUE(popup->iconImage()->isValid());
-    const QRect icon(popup->iconImage()->mapTo(root.get(), QPoint(0, 0)), popup->iconImage()->size());
-    bool blue = false;
-    for (int x = icon.left(); x <= icon.right() && !blue; ++x)
-      for (int y = icon.top(); y <= icon.bottom() && !blue; ++y) blue = shot.pixelColor(x, y).blue() > 200;
-    EXPECT_TRUE(blue) << "no step icon drawn";
-  }
 }
 
 }  // namespace

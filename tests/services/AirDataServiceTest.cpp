@@ -149,6 +149,19 @@ const AirRow kAirRows[] = {
     {"max registrations", ShopReply::raw("{\"error\":10020}"), AirRow::Nothing, {}},
     {"transport failure", ShopReply::drop(), AirRow::Error, {{"message", kGeneric}}},
     {"truncated JSON", ShopReply::raw("{\"data\":"), AirRow::Error, {{"error", 1}, {"message", "Server Connection failed."}}},
+    // More hostile replies.
+    {"deep nesting", ShopReply::raw(QByteArray(5000, '[') + QByteArray(5000, ']')), AirRow::Error,
+     {{"error", 1}, {"message", "Server Connection failed."}}},
+    {"huge number", ShopReply::raw("{\"data\":1e999999}"), AirRow::Error,
+     {{"error", 1}, {"message", "Server Connection failed."}}},
+    {"binary", ShopReply::raw(QByteArray("\x00\xff\xfe{", 4)), AirRow::Error,
+     {{"error", 1}, {"message", "Server Connection failed."}}},
+    {"a number", ShopReply::raw("5"), AirRow::Nothing, {}},
+    {"true", ShopReply::raw("true"), AirRow::Nothing, {}},
+    {"data null and error", ShopReply::raw("{\"data\":null,\"error\":10008,\"message\":\"gone\"}"), AirRow::Error,
+     {{"error", 10008}, {"message", "gone"}}},
+    {"HTTP 500 with an error body", ShopReply::error(10010, "down", 500), AirRow::Error,
+     {{"error", 10010}, {"message", "down"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, AirReplies, ::testing::ValuesIn(kAirRows), [](const auto& info) {

@@ -2,10 +2,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
 #include "support/BackendShopFixture.h"
+#include "services/AirDataService.h"
+#include "services/AirServiceResourceUtils.h"
 #include "services/DataService.h"
 
 namespace {
@@ -98,6 +102,8 @@ TEST_F(DataServiceShop, QueryTextIsEncodedOnceAndSignedAsSent) {
       {"a&genre=1", "/orvoMageApi/index/search/?q=a%26genre%3D1"},
       {"50% + more", "/orvoMageApi/index/search/?q=50%25+%2B+more"},
       {QString::fromUtf8("Café/ü"), "/orvoMageApi/index/search/?q=Caf%C3%A9%2F%C3%BC"},
+      {"it's (a) *b*! ~x", "/orvoMageApi/index/search/?q=it%27s+%28a%29+%2Ab%2A%21+~x"},
+      {"#[]{}|^\"<>`?q=", "/orvoMageApi/index/search/?q=%23%5B%5D%7B%7D%7C%5E%22%3C%3E%60%3Fq%3D"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
@@ -160,6 +166,20 @@ TEST_F(DataServiceShop, RenewalThatYieldsNoSessionEndsTheCallWithErrorOne) {
   EXPECT_EQ(rec->error.message(), "Server Connection failed.");
   EXPECT_EQ(shop.requests().size(), 1);  // one sign-in, and the call itself is never sent
   EXPECT_FALSE(ProcessIndicator::isShowing());
+}
+
+TEST_F(DataServiceShop, RenewalWhoseSignInCallsNothingEndsTheCallSilently) {
+  signInModel();
+  for (const QByteArray& body : {QByteArray("null"), QByteArray("{\"other\":1}"), QByteArray("[1]")}) {
+    SCOPED_TRACE(body.toStdString());
+    shop.clearRequests();
+    shop.script(LocalShop::apiPath("index/login/"), ShopReply::raw(body), 1);
+    auto rec = call(DataService::API_USER_MOVIE_LIST, {}, false, "Loading...");
+    EXPECT_EQ(rec->silent, 1);
+    EXPECT_EQ(rec->successes + rec->errors, 0);
+    EXPECT_EQ(shop.requests().size(), 1);  // the sign-in only
+    EXPECT_FALSE(ProcessIndicator::isShowing());
+  }
 }
 
 TEST_F(DataServiceShop, FailedRenewalReachesTheCallersErrorCallbackAndSendsNothingElse) {
@@ -328,6 +348,36 @@ TEST_F(DataServiceShop, IdleTimeOutAndDroppedConnectionAreTransportFailures) {
 
   // The sign-in and the pages have the engine's own idle time-out, not none.
   EXPECT_EQ(ServiceRequestEngine::kDefaultIdleTimeoutMs, 60000);
+}
+
+TEST_F(DataServiceShop, EachKindOfRequestCarriesItsIdleTimeOut) {
+  ConfigData::apiTimeOutValue = 4321;
+  QMultiMap<QString, int> timeouts;  // path -> idle time-out each request went out with
+  QNetworkAccessManager& network = ServiceRequestEngine::instance().network();
+  QObject::connect(&network, &QNetworkAccessManager::finished, &network, [&timeouts](QNetworkReply* r) {
+    timeouts.insert(r->url().path(), r->request().transferTimeout());
+  });
+  const auto waitFor = [&](const char* path) { return waitUntil([&] { return timeouts.contains(path); }); };
+
+  DataService::loginUserWithUsernameAndPassword({{"username", kUser}, {"pass", kPassword}}, {});
+  ASSERT_TRUE(waitFor("/orvoMageApi/index/login/"));
+  DataService::getAjaxVideoList(DataService::AJAX_WATCH_MOVIES, 1, {});
+  ASSERT_TRUE(waitFor("/watch-movies/"));
+  DataService::callAjaxService(DataService::API_GET_GENRE_SORT_BY_LIST, {}, {}, {}, true);
+  ASSERT_TRUE(waitFor("/orvoMageApi/index/getSortbyGenreList/"));
+  // The instance client: its sign-in has the default, its calls and plain reads the setting.
+  signInModel();
+  BaseDataService::newInstance<AirDataService>()->loginUserWithUsernameAndPassword(
+      {{"username", kUser}, {"pass", kPassword}}, {});
+  BaseDataService::newInstance<AirDataService>()->callAjaxService(AirServiceResourceUtils::LOG_OUT, {}, {}, {}, true);
+  BaseDataService::newInstance<AirDataService>()->performGet(shop.baseUrl() + "/", {}, {});
+  ASSERT_TRUE(waitUntil([&] { return timeouts.size() == 6; }));
+
+  EXPECT_EQ(timeouts.values("/orvoMageApi/index/login/"), (QList<int>{60000, 60000}));
+  EXPECT_EQ(timeouts.value("/watch-movies/"), 60000);
+  EXPECT_EQ(timeouts.value("/orvoMageApi/index/getSortbyGenreList/"), 4321);
+  EXPECT_EQ(timeouts.value("/orvoMageApi/index/logout/"), 4321);
+  EXPECT_EQ(timeouts.value("/"), 4321);
 }
 
 TEST_F(DataServiceShop, NoPasswordSessionIdOrQueryTextReachesTheDebugOutput) {

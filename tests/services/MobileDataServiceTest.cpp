@@ -6,6 +6,7 @@
 
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"
+#include "services/BaseDataService.h"
 #include "services/MobileDataService.h"
 #include "services/MobileMessageUtils.h"
 #include "services/ModelLocator.h"
@@ -22,6 +23,7 @@ class MobileDataServiceFilter : public NavigationFixture {
     startApplication(false);
     ASSERT_TRUE(shop.listen(0));
     ConfigData::baseApiUrl = shop.baseUrl();
+    DataService::AJAX_BASE_URL = shop.baseUrl();  // the start-up's first request fixed the address
     shop.setApiCredentials(ConfigData::apiKey, ConfigData::apiSecretKey);
     setSignedIn(true);
     ModelLocator::getInstance()->setSessionID("live");
@@ -106,6 +108,54 @@ TEST_F(MobileDataServiceFilter, TransportFailureShowsTheGenericErrorOnlyWithAPro
   ASSERT_TRUE(CustomAlert::isShowing());
   EXPECT_EQ(alertMessage(), MobileMessageUtils::GENERIC_ERROR_MESSAGE);
   EXPECT_FALSE(ProcessIndicator::isShowing());
+}
+
+TEST_F(MobileDataServiceFilter, ARefusedRenewalSignsOutAndTheCallIsNeverSent) {
+  BaseDataService::AJAX_BASE_URL = shop.baseUrl();
+  ModelLocator::getInstance()->setSessionID(QString());  // the call must renew first
+  shop.clearRequests();
+  auto rec = std::make_shared<CallRecord>();
+  MobileDataService::callAjaxService(
+      DataService::API_PRODUCT_DETAILS, [rec](const QJsonValue&) { ++rec->successes; },
+      [rec](const ServiceError&) { ++rec->errors; }, {{"vendorID", "MV1"}}, false, QStringLiteral("Loading..."), {},
+      [rec] { ++rec->silent; });
+  // The model's user is unknown to the shop: the renewal's sign-in answers 19000.
+  ASSERT_TRUE(waitUntil([&] { return CustomAlert::isShowing(); }));
+  settle();
+  EXPECT_EQ(rec->total(), 0);
+  EXPECT_EQ(alertMessage(), QStringLiteral("Authentication failed. Please log-in again."));
+  EXPECT_TRUE(ModelLocator::getInstance()->username().isNull());
+  EXPECT_EQ(shop.requestsTo(LocalShop::apiPath("index/login/")).size(), 1);
+  EXPECT_TRUE(shop.requestsTo(LocalShop::apiPath("index/getProductDetails/")).isEmpty());
+  EXPECT_FALSE(ProcessIndicator::isShowing());
+}
+
+TEST_F(MobileDataServiceFilter, TwoAuthenticationFailuresSignOutTwiceAndLeaveOneAlert) {
+  BaseDataService::AJAX_BASE_URL = shop.baseUrl();
+  shop.script(LocalShop::apiPath("index/getProductDetails/"), ShopReply::error(19000, "denied"), 2);
+  shop.clearRequests();
+  int finished = 0;
+  QNetworkAccessManager& network = ServiceRequestEngine::instance().network();
+  QObject::connect(&network, &QNetworkAccessManager::finished, &network, [&finished](QNetworkReply* r) {
+    if (r->url().path().endsWith(QLatin1String("getProductDetails/"))) ++finished;
+  });
+  auto rec = std::make_shared<CallRecord>();
+  for (const char* vendor : {"MV1", "MV2"})
+    MobileDataService::callAjaxService(
+        DataService::API_PRODUCT_DETAILS, [rec](const QJsonValue&) { ++rec->successes; },
+        [rec](const ServiceError&) { ++rec->errors; }, {{"vendorID", vendor}}, true, {}, {});
+  ASSERT_TRUE(waitUntil([&] { return finished == 2; }));
+  // Each sign-out sends its own logout while online.
+  EXPECT_TRUE(waitUntil([&] { return shop.requestsTo(LocalShop::apiPath("index/logout/")).size() == 2; }));
+  settle();
+  EXPECT_EQ(rec->total(), 0);
+  ASSERT_TRUE(CustomAlert::isShowing());
+  EXPECT_EQ(alertMessage(), QStringLiteral("Authentication failed. Please log-in again."));
+  CustomAlert::cancel();
+  settle();
+  EXPECT_FALSE(CustomAlert::isShowing());  // the second alert replaced the first
+  EXPECT_EQ(ViewController::viewIdOf(active()), ViewsUtils::VIEW_LOGIN);
+  EXPECT_EQ(navigator()->length(), 1);
 }
 
 TEST(MobileDataServiceConfig, ExtendedApiWinsOverApi) {

@@ -43,6 +43,8 @@ TEST(UrlResourceLoader, ReportsExactlyOneOutcomeWithItsText) {
   }
   const QString missing = QUrl::fromLocalFile(dir.filePath("none.metadata")).toString();
   const QString notFound = shop.baseUrl() + "/images/posters/none.png";
+  // Percent signs of the address stay in the text as they were.
+  const QString notFoundEncoded = shop.baseUrl() + "/images/posters/a%2Fb%201.png";
 
   struct Case {
     QString address;
@@ -54,6 +56,7 @@ TEST(UrlResourceLoader, ReportsExactlyOneOutcomeWithItsText) {
       {QUrl::fromLocalFile(full).toString(), "DRM-METADATA", {}, false},
       {QUrl::fromLocalFile(empty).toString(), {}, "no response", false},
       {notFound, {}, "Get URL:" + notFound + " ,RC=404", false},
+      {notFoundEncoded, {}, "Get URL:" + notFoundEncoded + " ,RC=404", false},
       {missing, {}, "Get URL:" + missing + ":", true},
       {"ftp://127.0.0.1/file", {}, "Exception: ", true},
   };

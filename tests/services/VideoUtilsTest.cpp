@@ -1,3 +1,4 @@
+#include <QMap>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -91,20 +92,23 @@ TEST_F(VideoLinkShop, TwoRequestsInFlightEachReadTheirOwnDefinition) {
   DataService::loginUserWithUsernameAndPassword({{"username", kUser}, {"pass", kPassword}}, onSuccess(login));
   ASSERT_TRUE(waitUntil([login] { return login->total() > 0; }));
 
-  QStringList seen;
-  QStringList links;
-  auto pick = [&](const QJsonValue& data) {
-    const QString def = ModelLocator::getInstance()->requestedVideoDefinition();
-    seen.append(def);
-    links.append(data.toObject().value(def).toObject().value("EST").toString());
+  // Each callback notes what its own request saw.
+  QMap<QString, QString> seen;   // vendor -> definition the callback read
+  QMap<QString, QString> links;  // vendor -> link it picked by that definition
+  auto pick = [&](const QString& vendor) {
+    return [&, vendor](const QJsonValue& data) {
+      const QString def = ModelLocator::getInstance()->requestedVideoDefinition();
+      seen.insert(vendor, def);
+      links.insert(vendor, data.toObject().value(def).toObject().value("EST").toString());
+    };
   };
-  VideoUtils::getVideoLink("FOX-1002", VideoUtils::EST, "sd", pick);
-  VideoUtils::getVideoLink("SONY-1005", VideoUtils::EST, "hd", pick);
+  VideoUtils::getVideoLink("FOX-1002", VideoUtils::EST, "sd", pick("FOX-1002"));
+  VideoUtils::getVideoLink("SONY-1005", VideoUtils::EST, "hd", pick("SONY-1005"));
   EXPECT_EQ(ModelLocator::getInstance()->requestedVideoDefinition(), "hd720");
   ASSERT_TRUE(waitUntil([&] { return seen.size() == 2; }));
-  seen.sort();
-  EXPECT_EQ(seen, (QStringList{"hd720", "sd480"}));
-  for (const QString& l : links) EXPECT_FALSE(l.isEmpty());
+  EXPECT_EQ(seen.value("FOX-1002"), "sd480");
+  EXPECT_EQ(seen.value("SONY-1005"), "hd720");
+  for (auto it = links.cbegin(); it != links.cend(); ++it) EXPECT_FALSE(it.value().isEmpty()) << it.key().toStdString();
 }
 
 TEST_F(VideoLinkShop, BackendErrorsReachTheErrorCallback) {

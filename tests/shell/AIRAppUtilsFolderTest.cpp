@@ -153,6 +153,20 @@ TEST_F(AIRAppUtilsFolder, LocalImageLinksAndFileNames) {
   EXPECT_EQ(plain->imageUrl(), folderUrl + "/b.png");
   EXPECT_TRUE(none->imageUrl().isNull());
 
+  // A name that URLs treat specially reads back as that very file.
+  const QString folder = AIRAppUtils::getUserDefaultSaveFolderLocationFile();
+  for (const QString& name : {QStringLiteral("poster.png?x=1"), QStringLiteral("a b#2.png"),
+                              QStringLiteral("50%25 off.png"), QString::fromUtf8("é.png")}) {
+    SCOPED_TRACE(name.toStdString());
+    touch(folder + "/" + name);
+    const QString url = AIRAppUtils::getLocalFileUrlFromLocationAndName(QString(), name);
+    EXPECT_EQ(QUrl(url).toLocalFile(), folder + "/" + name);
+    DigitalItemPtr item = DigitalItemVO::create();
+    item->setPosterFileName(name);
+    AIRAppUtils::setLocalImageLinkForArray({item});
+    EXPECT_EQ(QUrl(item->imageUrl()).toLocalFile(), folder + "/" + name);
+  }
+
   EXPECT_EQ(AIRAppUtils::getFileNameFromUrl("http://h/a/b/movie.mp4"), QStringLiteral("movie.mp4"));
   EXPECT_EQ(AIRAppUtils::getFileNameFromUrl("movie.mp4"), QStringLiteral("movie.mp4"));
   EXPECT_TRUE(AIRAppUtils::getFileNameFromUrl(QString()).isNull());

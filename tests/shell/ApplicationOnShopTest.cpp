@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "LocalShop.h"
+#include "downloads/DatabaseUtils.h"
 #include "framework/DeviceProfile.h"
 #include "framework/FakeScheduler.h"
 #include "framework/View.h"
 #include "framework/ViewNavigator.h"
-#include "services/BackendShopFixture.h"
+#include "support/BackendShopFixture.h"
 #include "services/ConfigData.h"
+#include "services/ModelLocator.h"
 #include "services/NetworkUtils.h"
+#include "shell/AIRAppUtils.h"
 #include "shell/MobileUtils.h"
 #include "shell/OSUtils.h"
 #include "shell/RyvMediaPlayer_Tablet.h"
@@ -80,4 +83,44 @@ TEST_F(ApplicationOnShop, OfflineStartSendsNothing) {
   EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_HOME);
   QCoreApplication::processEvents();
   EXPECT_TRUE(shop.requestsTo(LocalShop::apiPath("index/logout/")).isEmpty());
+}
+
+// Offline with a stored user, the first screen follows what the local
+// database lists: My Movies with a movie on the device, else My TV Shows.
+TEST_F(ApplicationOnShop, OfflineStartWithAStoredUserOpensTheLibraryTheDatabaseFills) {
+  AIRAppUtils::saveUserAuthentication(QStringLiteral("viewer@localshop.test"), QStringLiteral("demo-password-1"));
+  ModelLocator::getInstance()->setUsername(QStringLiteral("viewer@localshop.test"));
+  DatabaseUtils::setupDatabaseConnection();
+  DigitalItemPtr movie = DigitalItemVO::create();
+  movie->setVendorId(QStringLiteral("MV1"));
+  ASSERT_EQ(DatabaseUtils::insertNewMovie(movie).size(), 1);
+  ModelLocator::getInstance()->setUsername(QString());
+
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const QString unreachable = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+  closed.close();
+  startAgainst(unreachable);
+  EXPECT_NE(app->downloadManager(), nullptr);  // made before the interface, from the stored user
+  ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
+  EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_ACCESS_MY_MOVIE);
+  EXPECT_TRUE(shop.requests().isEmpty());
+}
+
+TEST_F(ApplicationOnShop, OfflineStartWithAStoredUserAndOnlyShowsOpensMyTVShows) {
+  AIRAppUtils::saveUserAuthentication(QStringLiteral("viewer@localshop.test"), QStringLiteral("demo-password-1"));
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const QString unreachable = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+  closed.close();
+  startAgainst(unreachable);
+  ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
+  EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_ACCESS_MY_TV_SHOW);
+}
+
+TEST_F(ApplicationOnShop, OnlineStartWaitsForTheShopsGenres) {
+  startAgainst(shop.baseUrl() + "/");
+  ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
+  EXPECT_EQ(shop.requestsTo(LocalShop::apiPath("index/getSortbyGenreList/")).size(), 1);
+  EXPECT_EQ(ModelLocator::getInstance()->genreArray().size(), shop.catalogue().genres().size());
 }

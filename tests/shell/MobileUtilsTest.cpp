@@ -372,3 +372,32 @@ TEST_F(OnStage, KeyPressOnTheWindowReachesTheRegistryOnce) {
   EXPECT_EQ(popup, 2);
   EXPECT_EQ(screen, 0);
 }
+
+// A popup that closes itself on the back key takes that press alone: the
+// screen registered beneath it acts only on the next one, whatever the order
+// of registration.
+TEST_F(OnStage, PopupClosingOnTheBackKeyDoesNotPassThePressOn) {
+  for (const bool popupFirst : {false, true}) {
+    int screenActs = 0;
+    int popupActs = 0;
+    MobileUtils::BackKeyListener screenL, popupL;
+    screenL = MobileUtils::makeBackKeyListener([&](StageKeyEvent& e) {
+      if (MobileUtils::shouldActOnBackKey(screenL, e)) ++screenActs;
+    });
+    popupL = MobileUtils::makeBackKeyListener([&](StageKeyEvent& e) {
+      if (!MobileUtils::shouldActOnBackKey(popupL, e)) return;
+      ++popupActs;
+      MobileUtils::removeBackKeyListenerFromStage(popupL);
+    });
+    if (popupFirst) MobileUtils::addBackKeyListenerToStage(popupL, 10);
+    MobileUtils::addBackKeyListenerToStage(screenL, 1);
+    if (!popupFirst) MobileUtils::addBackKeyListenerToStage(popupL, 10);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(popupActs, 1) << popupFirst;
+    EXPECT_EQ(screenActs, 0) << popupFirst;
+    press(Qt::Key_Escape);
+    EXPECT_EQ(popupActs, 1) << popupFirst;
+    EXPECT_EQ(screenActs, 1) << popupFirst;
+    MobileUtils::removeBackKeyListenerFromStage(screenL);
+  }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -64,7 +65,16 @@ class NavigationFixture : public ::testing::Test {
     app->start();
     app->show();
     if (statusListener) statusListener();
+    // Online, the set-up waits for the genre answer (the built-in list when
+    // the backend cannot be reached).
+    waitUntilSetUp();
     settle();
+  }
+  void waitUntilSetUp() {
+    QElapsedTimer guard;
+    guard.start();
+    while (!app->navigator() && guard.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
   }
   void TearDown() override {
     app.reset();

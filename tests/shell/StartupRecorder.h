@@ -73,6 +73,7 @@ struct StartupRecorder {
     s.makeSplash = [=]() -> QWidget* {
       log("makeSplash");
       auto* splash = new QLabel(QStringLiteral("splash"));
+      splash->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
       splashMade = splash;
       return splash;
     };

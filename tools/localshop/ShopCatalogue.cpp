@@ -160,6 +160,9 @@ QJsonObject ShopCatalogue::productDetails(int productId, const QString& vendorId
   details["actors"] = title.value("actors").toString(show.value("actors").toString());
   details["trailerURL"] = address(QStringLiteral("/media/trailers/%1.mp4").arg(id));
   details["purchaseOptions"] = title.value("purchaseOptions");
+  // An episode may be shown where its TV show may.
+  if (!title.contains("supported_platforms"))
+    details["supported_platforms"] = show.value("supported_platforms");
   if (episode) details["product_type"] = "episode";
   if (tv) {
     QJsonArray seasons;
