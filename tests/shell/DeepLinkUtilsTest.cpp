@@ -87,12 +87,9 @@ TEST_F(DeepLinkOnShop, ColdStartShowsTheFirstScreenThenPushesTheTitle) {
   EXPECT_TRUE(DeepLinkUtils::hasBeenInvokedByDeepLink());
   EXPECT_TRUE(detailRequests().isEmpty());
 
-  if (statusListener) statusListener();
-  // Set up: home is the first screen, the link follows on the next frame.
+  // Set up (after the genre answer): the link follows on the frame after the navigator stands.
+  answerConnectivity();
   ASSERT_NE(navigator(), nullptr);
-  EXPECT_EQ(activeViewId(), ViewsUtils::VIEW_HOME);
-  EXPECT_TRUE(detailRequests().isEmpty());
-  CallLater::flushAll();
   ASSERT_TRUE(waitForReplies("index/getProductDetails/", 1));
 
   ASSERT_EQ(detailRequests().size(), 1);
@@ -106,7 +103,11 @@ TEST_F(DeepLinkOnShop, ColdStartShowsTheFirstScreenThenPushesTheTitle) {
   EXPECT_EQ(activeViewId(), ViewsUtils::VIEW_MOVIE_DETAILS);
   EXPECT_EQ(activeClass(), "View_DetailView_Movie_Tablet");
   EXPECT_EQ(infoVendorId(activeData()), "WD-1001");
-  EXPECT_EQ(navigator()->length(), 2);
+  // Over the first screen, home.
+  ASSERT_EQ(navigator()->length(), 2);
+  navigator()->popView();
+  settle();
+  EXPECT_EQ(activeViewId(), ViewsUtils::VIEW_HOME);
 }
 
 TEST_F(DeepLinkOnShop, WhileRunningEveryLinkIsFollowedAtOnceWithTheSessionWhenSignedIn) {

@@ -54,9 +54,11 @@ class ApplicationShopFixture : public BackendShopFixture {
     BackendShopFixture::SetUp();
     watchReplies();
   }
-  // The first connectivity answer: the main children are set up.
+  // The first connectivity answer: online, the set-up follows the shop's
+  // genre answer; offline at once.
   void answerConnectivity() {
     if (statusListener) statusListener();
+    waitUntil([this] { return navigator() != nullptr; });
     settle();
   }
   void TearDown() override {
