@@ -174,7 +174,6 @@ void GlobalBubbleMessage::placeNow() {
 void GlobalBubbleMessage::close() {
   stopTimer(m_closeTimer);
   setVisibleAndIncluded(false);
-  emit closed();
 }
 
 void GlobalBubbleMessage::setMiddleTopGlobalPosition(int top) {

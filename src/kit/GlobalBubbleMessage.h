@@ -65,9 +65,6 @@ class GlobalBubbleMessage : public SkinnableComponent {
   bool isWaiting() const { return m_showTimer != 0; }
   bool isShown() const;
 
- signals:
-  void closed();
-
  protected:
   void preinitialize() override;
   void initializationComplete() override;

@@ -286,3 +286,12 @@ TEST(BubbleArrow, TheFourDrawingsHaveTheirBaseAndDepth) {
   }
   EXPECT_TRUE(BubbleArrowPath::parse("M0 0C1 1 2 2 3 3Z").isEmpty());
 }
+
+TEST_F(BubbleMessage, AMiddleTopPositionCentresTheBubbleWithoutArrow) {
+  GlobalBubbleMessage bubble(root.get());
+  bubble.setMessage("centred");
+  bubble.setMiddleTopGlobalPosition(40);
+  EXPECT_EQ(bubble.state(), Arrow::NO_ARROW);
+  EXPECT_EQ(bubble.y(), 40);
+  EXPECT_EQ(bubble.x(), (1024 - bubble.width()) / 2);
+}

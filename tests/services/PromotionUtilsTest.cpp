@@ -59,6 +59,7 @@ class Promotions : public ApplicationShopFixture {
     ApplicationShopFixture::SetUp();
     // The native part is asked once per run, during the start-up.
     useNativeDevice(nativeDeviceId(), QStringLiteral("Maker Tab 10"));
+    shop.setPromotionRunning(true);
     startApplication();
     answerConnectivity();
     shop.clearRequests();
@@ -520,6 +521,7 @@ TEST_F(Promotions, AuthenticationErrorsOfTheCheckSignOutThroughTheFilter) {
 class PromotionAtStartup : public ApplicationShopFixture {};
 
 TEST_F(PromotionAtStartup, OnlineTheCheckFollowsTheSetUpAndOffers) {
+  shop.setPromotionRunning(true);
   startApplication({}, true);
   EXPECT_TRUE(shop.requestsTo(LocalShop::apiPath(kCheck)).isEmpty());
   answerConnectivity();

@@ -65,7 +65,9 @@ class LocalShop : public QObject {
 
   const ShopCatalogue& catalogue() const { return catalogue_; }
 
-  // The promotion of tools/localshop/data/promotion.json. A check names the
+  // The promotion of tools/localshop/data/promotion.json, not running until
+  // setPromotionRunning(true) (so that a start-up against the shop offers
+  // nothing unless a test asks for it). A check names the
   // device and, when signed in, the viewer: no promotion running gives 10102,
   // a viewer who redeemed it 10101, a signed-in viewer who has not agreed to
   // its condition 10103 with the condition's question; otherwise the offer
@@ -130,7 +132,7 @@ class LocalShop : public QObject {
   QByteArray apiSecret_;
   ShopCatalogue catalogue_;
   QJsonObject promotion_;
-  bool promotionRunning_ = true;
+  bool promotionRunning_ = false;
   QSet<QString> promotionSessions_;
   QStringList promotionRedeemed_;
   QStringList promotionAgreed_;
