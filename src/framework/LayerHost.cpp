@@ -48,6 +48,9 @@ void LayerHost::addLayer(QWidget* w, int depth, Flags flags) {
     connect(w, &QObject::destroyed, this, [this] {
       m_layers.erase(std::remove_if(m_layers.begin(), m_layers.end(), [](const Layer& l) { return !l.widget; }),
                      m_layers.end());
+      // The dying widget's own clean-up still moves the focus: give it back
+      // once that is over.
+      QMetaObject::invokeMethod(this, [this] { returnFocusAfterModal(); }, Qt::QueuedConnection);
       emit layersChanged();
     });
   }
@@ -71,6 +74,7 @@ bool LayerHost::removeLayer(QWidget* w) {
   disconnect(w, &QObject::destroyed, this, nullptr);
   w->hide();
   w->setParent(nullptr);
+  returnFocusAfterModal();
   emit layersChanged();
   return true;
 }
@@ -89,6 +93,7 @@ void LayerHost::setModal(QWidget* w, bool modal) {
   if (i < 0) return;
   m_layers[i].flags.setFlag(Modal, modal);
   guardFocus();
+  returnFocusAfterModal();
   emit layersChanged();
 }
 
@@ -168,11 +173,29 @@ void LayerHost::guardFocus() {
   if (!modal) return;
   QWidget* f = QApplication::focusWidget();
   if (f && !isBlocked(f)) return;
+  // Remember what had the focus before the first modal layer took it (not a
+  // modal layer covered by a newer one, nor a control the focus passed
+  // through meanwhile), to give it back when the last one goes.
+  if (f && !m_focusBeforeModal && !insideModalLayer(f)) m_focusBeforeModal = f;
   if (m_lastFocusInModal && modal->isAncestorOf(m_lastFocusInModal) && m_lastFocusInModal->isEnabled()) {
     m_lastFocusInModal->setFocus(Qt::OtherFocusReason);
     return;
   }
   if (!focusNextInModal(modal, true)) modal->setFocus(Qt::OtherFocusReason);
+}
+
+bool LayerHost::insideModalLayer(const QWidget* w) const {
+  for (const Layer& l : m_layers)
+    if (l.widget && l.flags.testFlag(Modal) && (l.widget == w || l.widget->isAncestorOf(w))) return true;
+  return false;
+}
+
+void LayerHost::returnFocusAfterModal() {
+  if (!m_focusBeforeModal || topModalLayer()) return;
+  QWidget* w = m_focusBeforeModal;
+  m_focusBeforeModal = nullptr;
+  if (w->window() == m_host->window() && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 void LayerHost::onFocusChanged(QWidget* old, QWidget* now) {
@@ -222,6 +245,9 @@ bool LayerHost::eventFilter(QObject* watched, QEvent* e) {
       emit layersChanged();
     } else if (e->type() == QEvent::Hide) {
       emit layersChanged();
+    } else if (e->type() == QEvent::HideToParent) {
+      // Sent once the hiding is over, after the toolkit moved the focus on.
+      returnFocusAfterModal();
     }
   }
   switch (e->type()) {

@@ -75,6 +75,10 @@ class LayerHost : public QObject {
   int indexOf(const QWidget* w) const;
   void placeLayer(const Layer& l);
   void guardFocus();
+  // When no modal layer is left, the focus goes back to the control that had
+  // it before a modal layer took it (when that control can still take it).
+  void returnFocusAfterModal();
+  bool insideModalLayer(const QWidget* w) const;
   void onFocusChanged(QWidget* old, QWidget* now);
   bool focusNextInModal(QWidget* modal, bool forward);
   void scheduleRestack();
@@ -84,6 +88,7 @@ class LayerHost : public QObject {
   bool m_restackPosted = false;
   bool m_restacking = false;
   QPointer<QWidget> m_lastFocusInModal;
+  QPointer<QWidget> m_focusBeforeModal;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(LayerHost::Flags)

@@ -125,6 +125,12 @@ CustomViewNavigatorApplication::CustomViewNavigatorApplication(StartupSteps step
 }
 
 CustomViewNavigatorApplication::~CustomViewNavigatorApplication() {
+  // An application gone before the first connectivity answer hears no answer.
+  if (m_stopHearingStatus) {
+    auto stop = std::move(m_stopHearingStatus);
+    m_stopHearingStatus = nullptr;
+    stop();
+  }
   if (g_application == this) g_application = nullptr;
 }
 
@@ -256,7 +262,11 @@ void CustomViewNavigatorApplication::configureAppDataInformationIfInternetActive
   // Should the genre request end without an answer, the set-up goes on.
   Scheduler::instance().after(
       GENRE_ANSWER_WAIT_MS, [this] { setupMainApplicationChildren(); }, this);
-  m_steps.getGenreList([this] { setupMainApplicationChildren(); });
+  // A genre answer that comes after the application is gone sets up nothing.
+  QPointer<CustomViewNavigatorApplication> self(this);
+  m_steps.getGenreList([self] {
+    if (self) self->setupMainApplicationChildren();
+  });
 }
 
 // ---- 5. The main children

@@ -44,7 +44,7 @@ void PlaceholderScreen::createChildren() {
 
 QString PlaceholderScreen::shownText() const {
   QStringList lines;
-  for (QLabel* l : {m_classLabel, m_viewIdLabel, m_titleLabel, m_dataLabel})
+  for (const QPointer<QLabel>& l : {m_classLabel, m_viewIdLabel, m_titleLabel, m_dataLabel})
     if (l) lines << l->text();
   return lines.join(QLatin1Char('\n'));
 }

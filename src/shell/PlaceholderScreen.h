@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QLabel>
+#include <QPointer>
 #include <QString>
 
 #include "shell/Core_View.h"
-
-class QLabel;
 
 // The screen that stands for a screen class until that screen is built: it
 // shows its class, the view id it was opened with and its title, and keeps
@@ -23,8 +23,9 @@ class PlaceholderScreen : public Core_View {
 
  private:
   QString m_screenClass;
-  QLabel* m_classLabel = nullptr;
-  QLabel* m_viewIdLabel = nullptr;
-  QLabel* m_titleLabel = nullptr;
-  QLabel* m_dataLabel = nullptr;
+  // A warning screen removes the labels.
+  QPointer<QLabel> m_classLabel;
+  QPointer<QLabel> m_viewIdLabel;
+  QPointer<QLabel> m_titleLabel;
+  QPointer<QLabel> m_dataLabel;
 };

@@ -86,10 +86,12 @@ void ProcessIndicator::setLogView(LogTarget target) {
 }
 
 void ProcessIndicator::dipose() {
+  // A showing overlay is closed first: forgotten on the application, a modal
+  // one would block the screens with nothing left to close it.
+  close();
   State& s = state();
   s.modal = true;
   s.log = nullptr;
-  s.overlay = nullptr;  // forgotten only; a showing overlay stays where it is
 }
 
 ProcessIndicatorView* ProcessIndicator::view() { return state().overlay; }

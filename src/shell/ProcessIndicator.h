@@ -35,7 +35,8 @@ class ProcessIndicator {
   // Becomes the log target; an empty function is ignored and the current
   // target stays.
   static void setLogView(LogTarget target);
-  // Modal mode back to true; log target and overlay reference forgotten.
+  // Closes a showing overlay (as close() does); modal mode back to true, log
+  // target forgotten.
   static void dipose();
 
   // The overlay while one is on the application, else nullptr.

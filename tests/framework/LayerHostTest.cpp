@@ -2,6 +2,8 @@
 
 #include "QtPrinters.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,6 +188,55 @@ TEST_F(ModalGuard, AModalLayerWithoutFocusableChildrenStillTakesTheFocus) {
   EXPECT_NE(QApplication::focusWidget(), field);
   QTest::keyClick(field, Qt::Key_A);  // sent beneath: swallowed
   EXPECT_TRUE(field->text().isEmpty());
+}
+
+TEST_F(ModalGuard, TheFocusGoesBackWhenTheLastModalLayerGoes) {
+  // However the modal layer goes, the control that had the focus beneath it
+  // gets it back (not the next control of the window).
+  struct Case {
+    const char* how;
+    std::function<void(LayerHost*, QWidget*)> end;
+  } cases[] = {
+      {"removed", [](LayerHost* h, QWidget* w) { h->removeLayer(w); }},
+      {"hidden", [](LayerHost*, QWidget* w) { w->hide(); }},
+      {"no longer modal", [](LayerHost* h, QWidget* w) { h->setModal(w, false); }},
+      {"destroyed", [](LayerHost*, QWidget* w) {
+         delete w;
+         QApplication::processEvents();
+       }},
+  };
+  for (const Case& c : cases) {
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field) << c.how;
+    QWidget* busy = makeLayer("busy");
+    root.layers()->addLayer(busy, LayerHost::BusyOverlayDepth, LayerHost::FullSize | LayerHost::Modal);
+    ASSERT_TRUE(busy->isAncestorOf(QApplication::focusWidget())) << c.how;
+    // A second modal layer over the first: the focus stays in the layers
+    // until the last one goes.
+    QWidget* alert = makeLayer("alert");
+    root.layers()->addLayer(alert, LayerHost::AlertDepth, LayerHost::Centred | LayerHost::Modal);
+    ASSERT_TRUE(alert->isAncestorOf(QApplication::focusWidget())) << c.how;
+    root.layers()->removeLayer(alert);
+    delete alert;
+    EXPECT_TRUE(busy->isAncestorOf(QApplication::focusWidget())) << c.how;
+    c.end(root.layers(), busy);
+    EXPECT_EQ(QApplication::focusWidget(), field) << c.how;
+    if (root.layers()->contains(busy)) {
+      root.layers()->removeLayer(busy);
+      delete busy;
+    } else if (QString(c.how) != "destroyed") {
+      delete busy;
+    }
+  }
+
+  // A control that can no longer take the focus is left alone.
+  field->setFocus();
+  QWidget* busy = makeLayer("busy");
+  root.layers()->addLayer(busy, LayerHost::BusyOverlayDepth, LayerHost::FullSize | LayerHost::Modal);
+  field->setEnabled(false);
+  root.layers()->removeLayer(busy);
+  delete busy;
+  EXPECT_NE(QApplication::focusWidget(), field);
 }
 
 TEST(BackKeyAdapter, BackAndEscapeAreTheBackKeyCountedOncePerPress) {

@@ -67,6 +67,7 @@ TEST_F(StageTextInputTest, InsertionAndAppending) {
   const Case cases[] = {
       {"insert over a selection", "hello world", 6, 11, false, "there", "hello there", 11},
       {"insert over a backwards selection", "hello world", 11, 6, false, "you", "hello you", 9},
+      {"insert over a selection in the middle", "abcdef", 4, 1, false, "X", "aXef", 2},
       {"insert at the caret", "abcd", 2, 2, false, "XY", "abXYcd", 4},
       {"insert at the start", "abcd", 0, 0, false, "X", "Xabcd", 1},
       {"insert into an empty field", "", 0, 0, false, "new", "new", 3},
@@ -364,18 +365,20 @@ TEST_F(StageTextInputTest, ComingBackWhileThePoolKeptTheFieldGetsTheSameOne) {
 }
 
 TEST_F(StageTextInputTest, ComingBackAfterTheFieldWentElsewhereRestoresEverything) {
+  // The saved selection (1, 7) fits "abcdefgh" but not "abcde": selected
+  // there, it would be cut to (1, 5) by the field instead of being dropped.
   struct Case {
-    const char* text;
+    const char* textOffScreen;
     bool selectionFits;
   };
-  for (const Case& c : {Case{"abcdefgh", true}, Case{"abcdefgh", false}}) {
-    input->setText(QString::fromLatin1(c.text));
+  for (const Case& c : {Case{"abcdefgh", true}, Case{"abcde", false}}) {
+    input->setText(QStringLiteral("abcdefgh"));
     input->setRestrict(QStringLiteral("a-z"));
     input->setReturnKeyLabel(QStringLiteral("search"));
-    input->selectRange(3, 7);
+    input->selectRange(1, 7);
     NativeTextField* own = field();
     input->setParent(nullptr);
-    if (!c.selectionFits) input->setText(QStringLiteral("abc"));
+    input->setText(QString::fromLatin1(c.textOffScreen));
     auto* thief = new ExtendedStyleableStageText(false, group);  // takes the last field given back
     EXPECT_EQ(thief->stageText(), own);
     EXPECT_FALSE(StageTextPool::hasCachedStageText(input));
@@ -387,9 +390,10 @@ TEST_F(StageTextInputTest, ComingBackAfterTheFieldWentElsewhereRestoresEverythin
     EXPECT_EQ(field()->restrict(), QStringLiteral("a-z"));
     EXPECT_EQ(field()->returnKeyLabel(), QStringLiteral("search"));
     if (c.selectionFits) {
-      EXPECT_EQ(input->selectionAnchorPosition(), 3);
+      EXPECT_EQ(input->selectionAnchorPosition(), 1);
       EXPECT_EQ(input->selectionActivePosition(), 7);
     } else {
+      EXPECT_EQ(field()->text(), QStringLiteral("abcde"));
       EXPECT_EQ(input->selectionAnchorPosition(), input->selectionActivePosition())
           << "a selection that no longer fits is dropped";
     }

@@ -57,8 +57,13 @@ TEST(ModelLocator, EveryFieldAnnouncesItsChangesOnce) {
   EXPECT_EQ(any.at(0).at(0).toString(), "sessionID");
 
   // Clearing to no value is a change, even from an empty text.
+  QSignalSpy username(m, &ModelLocator::usernameChanged);
+  ASSERT_TRUE(m->username().isNull());
   m->setUsername("");
+  EXPECT_EQ(username.count(), 1);
+  EXPECT_FALSE(m->username().isNull());
   m->setUsername(QString());
+  EXPECT_EQ(username.count(), 2);
   EXPECT_TRUE(m->username().isNull());
 
   // Every property is writable through the meta-object and announces under

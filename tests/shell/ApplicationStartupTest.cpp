@@ -269,6 +269,27 @@ TEST_F(ApplicationStartupTest, GenreRequestThatNeverAnswersDoesNotStopTheStartUp
   EXPECT_EQ(rec.menuFactoryCalls, 1);
 }
 
+TEST_F(ApplicationStartupTest, ApplicationGoneBeforeItsAnswersHearsNothingMore) {
+  // Gone while it waits for the first connectivity answer: it stops listening.
+  make(DeviceProfile::Tablet);
+  startAndShow();
+  ASSERT_TRUE(rec.statusListener);
+  app.reset();
+  EXPECT_EQ(rec.statusListenerRemovals, 1);
+  EXPECT_FALSE(rec.statusListener);
+
+  // Gone while the genre request is out: its late answer sets up nothing.
+  make(DeviceProfile::Tablet);
+  startAndShow();
+  rec.answer(true);
+  ASSERT_TRUE(rec.genreCallback);
+  const auto lateGenres = rec.genreCallback;
+  app.reset();
+  lateGenres();
+  EXPECT_EQ(rec.menuFactoryCalls, 0);
+  EXPECT_FALSE(rec.calls.contains("goToViewBasedOnSelectedItem"));
+}
+
 TEST_F(ApplicationStartupTest, SplashNeverAppearsOverAFinishedApplication) {
   make(DeviceProfile::Tablet);
   startAndShow();

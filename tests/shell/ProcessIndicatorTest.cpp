@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -159,6 +160,19 @@ TEST_F(ProcessIndicatorTest, ModalFlagTakesEffectAtTheNextShow) {
   EXPECT_FALSE(beneathReachable());
 }
 
+TEST_F(ProcessIndicatorTest, ClosingTheModalOverlayGivesTheFocusBack) {
+  auto* field = new QLineEdit(root.get());
+  field->setGeometry(10, 60, 100, 30);
+  field->show();
+  QApplication::setActiveWindow(root.get());
+  field->setFocus();
+  ProcessIndicator::showProgress("Searching...");
+  EXPECT_FALSE(field->hasFocus());  // the modal overlay takes it
+  ProcessIndicator::showProgress("Still searching...");
+  ProcessIndicator::close();
+  EXPECT_TRUE(field->hasFocus());
+}
+
 TEST_F(ProcessIndicatorTest, OverlayAndAlertAreIndependent) {
   CustomAlert::show("Delete?", "Confirmation", {{"Yes", true, {}}});
   ProcessIndicator::showProgress("Deleting...");
@@ -196,10 +210,17 @@ TEST_F(ProcessIndicatorTest, ConsoleAndLogTargetLines) {
   EXPECT_EQ(logged[1], "---------ERROR-------\nLogin failed for password=***\n-------------------");
   EXPECT_EQ(logged[2], "-------PROGRESS-------\n\n------------------");
 
+  ProcessIndicator::setModalMode(false);
+  ASSERT_TRUE(ProcessIndicator::isShowing());
   ProcessIndicator::dipose();
   EXPECT_TRUE(ProcessIndicator::modalMode());
+  // The showing overlay is closed, not left on the application with nothing to close it.
+  EXPECT_FALSE(ProcessIndicator::isShowing());
+  EXPECT_EQ(overlays(), 0);
   ProcessIndicator::showProgress("after dipose");
   EXPECT_EQ(logged.size(), 3);  // target forgotten
+  EXPECT_EQ(overlays(), 1);
+  EXPECT_TRUE(ProcessIndicator::view()->isBackgroundShown());  // modal again
 }
 
 TEST_F(ProcessIndicatorTest, RedactionKeepsOrdinaryTextAndHidesSecretValues) {

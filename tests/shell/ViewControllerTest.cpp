@@ -284,6 +284,12 @@ TEST_F(ViewControllerRoads, PlaceholderShowsClassViewIdAndTitle) {
   // On phones the help page asks for no Back button: the logo instead.
   EXPECT_EQ(screen->backButton(), nullptr);
   EXPECT_NE(screen->logoButton(), nullptr);
+  // A warning screen takes the place of the labels.
+  screen->showWarningScreen("There is no Internet connection available!");
+  settle();
+  EXPECT_TRUE(screen->shownText().isEmpty());
+  ASSERT_NE(screen->warningLabel(), nullptr);
+  EXPECT_EQ(screen->warningLabel()->text(), "There is no Internet connection available!");
 }
 
 TEST_F(ViewControllerRoads, NavigatorBackgroundFollowsThePlayer) {

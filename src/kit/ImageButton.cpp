@@ -1,0 +1,107 @@
+#include "kit/ImageButton.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+
+#include "shell/Utils.h"
+
+ImageButton::ImageButton(QWidget* parent) : Component(parent) {}
+
+void ImageButton::replaceFace(QPointer<QWidget>& slot, const QString& asset) {
+  if (asset.isEmpty()) return;
+  QWidget* made = Utils::toDisplayObject(asset, this);
+  if (!made) return;
+  made->hide();
+  made->setAttribute(Qt::WA_TransparentForMouseEvents);
+  if (slot && slot != m_current) slot->deleteLater();
+  slot = made;
+}
+
+void ImageButton::setUpIcon(const QString& asset) { replaceFace(m_up, asset); }
+void ImageButton::setOverIcon(const QString& asset) { replaceFace(m_over, asset); }
+void ImageButton::setDownIcon(const QString& asset) { replaceFace(m_down, asset); }
+
+QWidget* ImageButton::faceObject(Face face) const {
+  switch (face) {
+    case Face::Up:
+    case Face::Disabled: return m_up;
+    case Face::Over: return m_over;
+    case Face::Down: return m_down;
+    case Face::None: break;
+  }
+  return nullptr;
+}
+
+void ImageButton::childrenCreated() {
+  Component::childrenCreated();
+  stylesChanged();
+}
+
+void ImageButton::styleChanged(const QString& key) {
+  Component::styleChanged(key);
+  if (key == QLatin1String("styleName") && isInitialized()) stylesChanged();
+}
+
+void ImageButton::stylesChanged() {
+  const StyleReader s = styles();
+  QWidget* shown = m_current;
+  if (s.has(QStringLiteral("upIcon"))) replaceFace(m_up, s.icon(QStringLiteral("upIcon")));
+  if (s.has(QStringLiteral("overIcon"))) replaceFace(m_over, s.icon(QStringLiteral("overIcon")));
+  if (s.has(QStringLiteral("downIcon"))) replaceFace(m_down, s.icon(QStringLiteral("downIcon")));
+  if (shown && shown != m_up && shown != m_over && shown != m_down) {
+    shown->hide();
+    shown->deleteLater();
+    m_current = nullptr;
+  }
+  showFace(isEnabled() ? Face::Up : Face::Disabled);
+}
+
+void ImageButton::showFace(Face face) {
+  m_face = face;
+  QWidget* next = faceObject(face);
+  if (next == m_current) return;
+  if (m_current) m_current->hide();
+  m_current = next;
+  if (next) {
+    const QSize size = next->sizeHint().isValid() ? next->sizeHint() : next->size();
+    next->setGeometry(QRect(QPoint(0, 0), size));
+    next->show();
+    setMinimumSize(size);
+  }
+}
+
+void ImageButton::changeEvent(QEvent* e) {
+  Component::changeEvent(e);
+  if (e->type() != QEvent::EnabledChange) return;
+  if (isEnabled()) showFace(m_pointerOver ? Face::Over : Face::Up);
+  else showFace(Face::Disabled);
+}
+
+void ImageButton::enterEvent(QEnterEvent* e) {
+  Component::enterEvent(e);
+  showFace(isEnabled() ? Face::Over : Face::Disabled);
+  setCursor(Qt::PointingHandCursor);
+  m_pointerOver = true;
+}
+
+void ImageButton::leaveEvent(QEvent* e) {
+  Component::leaveEvent(e);
+  showFace(isEnabled() ? Face::Up : Face::Disabled);
+  setCursor(Qt::ArrowCursor);
+  m_pointerOver = false;
+}
+
+void ImageButton::mousePressEvent(QMouseEvent* e) {
+  Component::mousePressEvent(e);
+  if (e->button() != Qt::LeftButton) return;
+  showFace(isEnabled() ? Face::Down : Face::Disabled);
+  m_pointerOver = false;
+  m_pressed = true;
+}
+
+void ImageButton::mouseReleaseEvent(QMouseEvent* e) {
+  Component::mouseReleaseEvent(e);
+  const bool inside = rect().contains(e->position().toPoint());
+  if (m_pressed && inside && e->button() == Qt::LeftButton && isEnabled()) emit clicked();
+  m_pressed = false;
+}
