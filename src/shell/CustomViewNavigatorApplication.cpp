@@ -30,9 +30,11 @@
 #include "services/MobileDataService.h"
 #include "services/NetworkEvent.h"
 #include "services/NetworkUtils.h"
+#include "services/PromotionUtils.h"
 #include "services/RatingUtils.h"
 #include "services/XmlRecordDecoder.h"
 #include "shell/AIRAppUtils.h"
+#include "shell/DeepLinkUtils.h"
 #include "shell/IApplicationMenu.h"
 #include "shell/MobileUtils.h"
 #include "shell/MobileViewNavigator.h"
@@ -69,7 +71,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
     MobileDataService::loadServiceConfig(XmlRecordDecoder::decode(xml));
   };
   s.loadCastDeviceConfig = [](const QByteArray& xml) { CastDeviceUtils::loadCastDeviceConfig(xml); };
-  s.setInvokeArguments = [](const QStringList&) {};
+  s.setInvokeArguments = [](const QStringList& args) { DeepLinkUtils::setInvokeArguments(args); };
   s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };
   s.setupDatabaseConnection = [] { DatabaseUtils::setupDatabaseConnection(); };
   s.isValidLoggedInUser = [] { return AIRAppUtils::isValidLoggedInUser(); };
@@ -103,9 +105,12 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   };
   s.goToViewBasedOnSelectedItem = [](int index) { ViewController::goToViewBasedOnSelectedItem(index); };
   s.localMovieCount = [] { return static_cast<int>(DatabaseUtils::getMoviesList().size()); };
-  s.hasPendingDeepLink = [] { return false; };
-  s.invokeDeepLink = [] {};
-  s.checkForActivePromotion = [] {};
+  s.hasPendingDeepLink = [] {
+    const std::optional<QStringList> parts = DeepLinkUtils::getInvokeArguments();
+    return parts && !parts->isEmpty();
+  };
+  s.invokeDeepLink = [] { DeepLinkUtils::invokeDeepLink(); };
+  s.checkForActivePromotion = [] { PromotionUtils::checkForActivePromotion({}, {}); };
   s.reportError = [](const QString& message) { ProcessIndicator::error(message); };
   return s;
 }

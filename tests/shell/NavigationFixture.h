@@ -49,6 +49,8 @@ class NavigationFixture : public ::testing::Test {
       return [this] { statusListener = nullptr; };
     };
     steps.isOnline = [this] { return isOnline; };
+    // No promotion check at start-up: navigation tests send no request of their own.
+    steps.checkForActivePromotion = [] {};
     if (recordMenu)
       steps.makeMenu = [this](bool, bool) -> IApplicationMenu* {
         menu = new RecordingMenu;
