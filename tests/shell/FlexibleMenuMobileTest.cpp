@@ -1,8 +1,12 @@
 #include <QGraphicsDropShadowEffect>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include "kit/Core_Search_Popup.h"
+#include "shell/Core_View.h"
 #include "shell/FlexibleMenuSwipe.h"
+#include "shell/MobileUtils.h"
 #include "shell/MenuFixture.h"
 #include "shell/ViewsUtils.h"
 
@@ -265,6 +269,26 @@ TEST_F(FlexibleMenuMobileTest, NoLayoutPassMovesTheNavigatorWhileTheMenuSlides) 
   QCoreApplication::processEvents();
   EXPECT_EQ(navigator()->width(), app->width());
   EXPECT_EQ(menu_->geometry().right(), app->width() - 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlexibleMenuMobileTest, ScreensSearchAndMenuButtonsReachThePopupAndTheSideMenu) {
+  auto* screen = qobject_cast<Core_View*>(active());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->searchButton(), nullptr);
+  screen->searchButton()->click();
+  settle();
+  EXPECT_NE(qobject_cast<Core_Search_Popup*>(MobileUtils::searchPopup()), nullptr);
+  MobileUtils::hideSearchPopup();
+  settle();
+  ASSERT_NE(screen->menuButton(), nullptr);
+  screen->menuButton()->click();
+  EXPECT_TRUE(menu_->isMoving());
+  slideToEnd();
+  EXPECT_TRUE(menu_->isOpen());
 }
 
 }  // namespace
