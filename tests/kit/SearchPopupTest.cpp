@@ -74,7 +74,7 @@ TEST_F(SearchPopupTest, OneEmptyPopupOverTheWholeApplicationAtATime) {
   EXPECT_EQ(MobileUtils::searchPopup(), popup);
   EXPECT_EQ(input->text(), "half typed");
   QTest::keyClicks(field(popup)->editor(), QString(200, QLatin1Char('x')));
-  EXPECT_LE(input->text().size(), 150);
+  EXPECT_EQ(input->text().size(), 150);  // the longest the input accepts
 
   // Cancel closes it; the next opening is a new, empty popup.
   QPointer<Core_Search_Popup> first = popup;

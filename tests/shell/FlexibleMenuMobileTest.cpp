@@ -187,6 +187,8 @@ TEST_F(FlexibleMenuMobileTest, MaskTapClosesWithoutViewChangeOnlyWhenFullyOpen) 
   EXPECT_FALSE(menu_->slide()->isReversed());  // not taken while sliding
   scheduler.advance(220);
   ASSERT_TRUE(menu_->isOpen());
+  // The mask lies over what shows of the moved navigator.
+  EXPECT_EQ(app->childAt(QPoint(20, app->height() / 2)), mask);
   click(mask);
   EXPECT_TRUE(menu_->isMoving());
   EXPECT_FALSE(menu_->switchViewAfterHideMenu());
@@ -230,6 +232,48 @@ TEST_F(FlexibleMenuMobileTest, OnlyARightSwipeWhileFullyOpenClosesIt) {
   slideToEnd();
   EXPECT_EQ(navigator()->x(), 0);
   EXPECT_EQ(ViewController::viewIdOf(active()), "homeView");
+}
+
+TEST_F(FlexibleMenuMobileTest, MenuOrObservingScreenDestroyedDuringASlideLeavesNothingBehind) {
+  // When the menu goes: 100 ms into the opening slide, fully open, 100 ms
+  // into the closing slide.
+  const int stages[] = {0, 1, 2};
+  for (int stage : stages) {
+    auto* own = new FlexibleMenu_Mobile(app.get());
+    own->setDataProvider(app->mainMenuDataProvider_Mobile);
+    own->resize(width_, app->height());
+    own->initialize();
+    own->setAppViewNavigator(navigator());
+    auto* screen = new RecordingMenuObserver;
+    own->registerObserver(screen);
+    own->showMenu();
+    scheduler.advance(stage == 0 ? 100 : FlexibleMenu_Mobile::SLIDE_MS + 20);
+    if (stage == 2) {
+      own->hideMenu();
+      scheduler.advance(100);
+    }
+    QPointer<QWidget> mask = own->menuOverlayMask();
+    ASSERT_FALSE(mask.isNull());
+    delete screen;
+    delete own;
+    EXPECT_TRUE(mask.isNull()) << stage;
+    const QPoint mid(app->width() / 2, app->height() / 2);
+    drag(mid, mid + QPoint(120, 0));
+    scheduler.advance(FlexibleMenu_Mobile::SLIDE_MS + 20);
+    settle();
+    navigator()->move(0, 0);
+    navigator()->setGraphicsEffect(nullptr);
+  }
+  // The main menu's observing screen destroyed while the menu slides is
+  // never called; the choice made meanwhile still changes the screen.
+  auto* screen = new RecordingMenuObserver;
+  menu_->registerObserver(screen);
+  menu_->showMenu();
+  scheduler.advance(100);
+  delete screen;
+  entry("New Movies")->tap();
+  slideToEnd();
+  EXPECT_EQ(ViewController::viewIdOf(active()), "websiteMovieView");
 }
 
 TEST(FlexibleMenuSwipe, TouchDragsAreSwipesToo) {

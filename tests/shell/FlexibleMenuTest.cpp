@@ -57,7 +57,13 @@ TEST_F(FlexibleMenuTest, BarHoldsTheEntriesThenSearchAndTheLogoFirstOneFrameLate
   EXPECT_GT(bar->searchButton()->mapTo(bar, QPoint()).x(), bar->barEntries().last()->mapTo(bar, QPoint()).x());
   EXPECT_EQ(layout->spacing(), StyleSheet::instance().value(bar, "horizontalGap").toInt());
 
-  // The logo leads home; Search opens the one popup.
+  // The logo leads home, lighting Home; Search opens the one popup.
+  ViewController::goToViewBasedOnSelectedItem(ViewsUtils::INDEX_MOVIES_ALL);
+  settle();
+  ASSERT_EQ(ViewController::viewIdOf(active()), "websiteMovieView");
+  click(bar->logoButton());
+  EXPECT_EQ(ViewController::viewIdOf(active()), "homeView");
+  EXPECT_EQ(selectedTitles(), QStringList{"Home"});
   click(bar->searchButton());
   EXPECT_NE(MobileUtils::searchPopup(), nullptr);
   MobileUtils::hideSearchPopup();
@@ -285,6 +291,29 @@ TEST_F(FlexibleMenuTest, ObserverSlotKeepsTheFirstAndNeverCallsADestroyedOne) {
   EXPECT_EQ(b.messages, QStringList{"menuOpen"});
 }
 
+TEST_F(FlexibleMenuTest, BarDestroyedWithADropDownOpenTakesTheDropDownAlong) {
+  start(false);
+  auto* bar = new FlexibleMenu(app.get());
+  bar->setDataProvider(app->mainMenuDataProvider_Tablet);
+  bar->resize(800, 60);
+  bar->initialize();
+  FlexibleMenuItem_Tablet* movies = nullptr;
+  for (FlexibleMenuItem_Tablet* e : bar->barEntries())
+    if (e->record().title() == "Movies") movies = e;
+  ASSERT_NE(movies, nullptr);
+  movies->tap();
+  QPointer<FlexibleSubMenuItemPopup> dropDown = movies->subMenuItemsPopup();
+  ASSERT_FALSE(dropDown.isNull());
+  EXPECT_EQ(dropDown->parentWidget(), app.get());
+  ASSERT_TRUE(dropDown->isListening());
+  delete bar;
+  EXPECT_TRUE(dropDown.isNull());
+  // The next click anywhere finds nothing of it.
+  QTest::mouseClick(navigator(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 200));
+  settle();
+  EXPECT_EQ(ViewController::viewIdOf(active()), "homeView");
+}
+
 TEST_F(FlexibleMenuTest, ShowAndHideTakeTheBarInAndOutOfLayout) {
   start(false);
   FlexibleMenu* bar = mainMenu();
@@ -298,7 +327,7 @@ TEST_F(FlexibleMenuTest, ShowAndHideTakeTheBarInAndOutOfLayout) {
 
 TEST_F(FlexibleMenuTest, SmallTabletApplicationGivesTheBarTheSmallScreenStyleName) {
   recordMenu = false;
-  beforeStart = [](CustomViewNavigatorApplication& a) { a.resize(860, 600); };
+  beforeStart = [](CustomViewNavigatorApplication& a) { a.resize(870, 600); };  // at most 870
   startApplication(false);
   EXPECT_TRUE(mainMenu()->hasStyleName("smallScreen"));
 }

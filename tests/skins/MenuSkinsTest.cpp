@@ -159,6 +159,25 @@ TEST_F(MenuSkinStyles, PhoneMenuFillFollowsBackgroundColorWhenSet) {
   EXPECT_EQ(qobject_cast<Skin_FlexibleMenu_Mobile*>(black.skin())->bg()->fillColor(), QColor(Qt::black));
 }
 
+TEST_F(MenuSkinStyles, BarGapIsHorizontalGapElseTen) {
+  load("FlexibleMenu { skinClass: Skin_FlexibleMenu; } .wide { horizontalGap: 4; }");
+  struct Case {
+    QString styleName;
+    int gap;
+  };
+  const Case cases[] = {{"", FlexibleMenu::DEFAULT_HORIZONTAL_GAP}, {"wide", 4}};
+  EXPECT_EQ(FlexibleMenu::DEFAULT_HORIZONTAL_GAP, 10);
+  for (const Case& c : cases) {
+    FlexibleMenu bar;
+    if (!c.styleName.isEmpty()) bar.setStyleName(c.styleName);
+    bar.setDataProvider({QVariantMap{{"label", "Home"}, {"index", 0}}});
+    bar.resize(800, 60);
+    bar.initialize();
+    ASSERT_EQ(bar.entries().size(), 1) << bar.skinError().toStdString();
+    EXPECT_EQ(bar.entries().first()->parentWidget()->layout()->spacing(), c.gap) << c.styleName.toStdString();
+  }
+}
+
 TEST_F(MenuSkinStyles, TabletEntryKeepsItsOwnGapAndOffsetsWhenTheStylesAreUnsetOrZero) {
   load("FlexibleMenuItem_Tablet { skinClass: Skin_FlexibleMenuItem_Tablet; iconGap: 0; }");
   FlexibleMenuItem_Tablet item;
