@@ -12,6 +12,7 @@
 #include "kit/FilledRect.h"
 #include "kit/StageTextPool.h"
 #include "kit/TextInput.h"
+#include "framework/StyleSheet.h"
 #include "platform/NativeTextField.h"
 #include "shell/MobileUtils.h"
 #include "shell/NavigationFixture.h"
@@ -171,6 +172,50 @@ TEST_F(SearchPopupTest, ScreenshotWithTheBandAndBackdrop) {
   settle();
   const QImage without = app->grab().toImage();
   EXPECT_LE(qGray(shot.pixel(below)), qGray(without.pixel(below)));
+}
+
+}  // namespace
+
+namespace {
+
+// The skin's backdrop and band follow the popup's styles only where they are
+// set and not 0 (the band's height only where it is positive).
+TEST(SearchPopupSkinStyles, BackdropAndBandTakeOnlyUsableValues) {
+  StyleSheet sheet;
+  ASSERT_TRUE(sheet.loadString(
+      "Core_Search_Popup { skinClass: Skin_SearchPopup; }"
+      ".set { modalColor: 0x336699; modalAlpha: 0.3; contentWrapperHeight: 50; }"
+      ".zero { modalColor: 0; modalAlpha: 0; contentWrapperHeight: 0; }"
+      ".negative { contentWrapperHeight: -20; }"));
+  StyleSheet::setInstance(&sheet);
+  const QColor defaultColor = QColor(QRgb(Skin_SearchPopup::DEFAULT_MODAL_COLOR));
+  const double defaultAlpha = Skin_SearchPopup::DEFAULT_MODAL_ALPHA;
+  const int defaultBand = Skin_SearchPopup::DEFAULT_BAND_HEIGHT;
+  struct Case {
+    QString styleName;
+    QColor color;
+    double alpha;
+    int band;
+  };
+  const Case cases[] = {{"", defaultColor, defaultAlpha, defaultBand},
+                        {"set", QColor(0x336699), 0.3, 50},
+                        {"zero", defaultColor, defaultAlpha, defaultBand},
+                        {"negative", defaultColor, defaultAlpha, defaultBand}};
+  for (const Case& c : cases) {
+    Core_Search_Popup popup;
+    if (!c.styleName.isEmpty()) popup.setStyleName(c.styleName);
+    popup.resize(800, 600);
+    popup.initialize();
+    popup.validateNow();
+    auto* skin = qobject_cast<Skin_SearchPopup*>(popup.skin());
+    ASSERT_NE(skin, nullptr) << popup.skinError().toStdString();
+    EXPECT_EQ(skin->modal()->fillColor(), c.color) << c.styleName.toStdString();
+    EXPECT_NEAR(skin->modal()->fillAlpha(), c.alpha, 1e-9) << c.styleName.toStdString();
+    EXPECT_EQ(skin->contentGroup()->height(), c.band) << c.styleName.toStdString();
+    EXPECT_EQ(skin->background()->height(), 3 * c.band) << c.styleName.toStdString();
+  }
+  StyleSheet::setInstance(nullptr);
+  StageTextPool::clear();
 }
 
 }  // namespace

@@ -116,9 +116,17 @@ TEST_F(FlexibleMenuTest, EntryWithoutSubItemsSelectsItselfAndNavigatesAtOnce) {
   click(all);
   EXPECT_EQ(ViewController::viewIdOf(active()), "websiteMovieView");
   EXPECT_EQ(selectedTitles(), QStringList{"Movies"});
-  // Home has no sub-items: one tap, home at once, the only selection.
+  // Home has no sub-items: one tap, home at once, the only selection; the
+  // click event carries its record on the main menu.
   auto* home = entry<FlexibleMenuItem_Tablet>("Home");
+  QList<FlexibleMenuEvent> clicks;
+  const auto spy = QObject::connect(mainMenu(), &FlexibleMenu::flexibleMenuEvent,
+                                    [&](const FlexibleMenuEvent& e) { clicks << e; });
   click(home);
+  QObject::disconnect(spy);
+  ASSERT_EQ(clicks.size(), 1);
+  EXPECT_EQ(clicks[0].type(), "flexibleMenuItemClickEvent");
+  EXPECT_EQ(clicks[0].selectedItem(), home->record().map());
   EXPECT_EQ(ViewController::viewIdOf(active()), "homeView");
   EXPECT_TRUE(home->selected());
   EXPECT_EQ(selectedTitles(), QStringList{"Home"});
