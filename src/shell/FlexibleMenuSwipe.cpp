@@ -50,6 +50,10 @@ bool FlexibleMenuSwipe::eventFilter(QObject* watched, QEvent* event) {
       if (!touch->points().isEmpty()) releaseAt(touch->points().first().globalPosition());
       break;
     }
+    case QEvent::TouchCancel:
+      // The system took the touch over: the next press starts afresh.
+      m_pressed = false;
+      break;
     default:
       break;
   }

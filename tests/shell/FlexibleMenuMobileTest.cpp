@@ -290,6 +290,14 @@ TEST(FlexibleMenuSwipe, TouchDragsAreSwipesToo) {
   QTest::touchEvent(&stage, device).press(0, QPoint(100, 100));
   QTest::touchEvent(&stage, device).release(0, QPoint(180, 100));
   EXPECT_EQ(offsets, (QList<int>{-1, 1}));
+  // A cancelled touch leaves no press behind: the next drag counts from its
+  // own start (a short one is no swipe).
+  QTest::touchEvent(&stage, device).press(0, QPoint(20, 100));
+  QTouchEvent cancel(QEvent::TouchCancel, device);
+  QApplication::sendEvent(&stage, &cancel);
+  QTest::touchEvent(&stage, device).press(0, QPoint(150, 100));
+  QTest::touchEvent(&stage, device).release(0, QPoint(160, 100));
+  EXPECT_EQ(offsets, (QList<int>{-1, 1}));
   swipe.stop();
   QTest::touchEvent(&stage, device).press(0, QPoint(100, 100));
   QTest::touchEvent(&stage, device).release(0, QPoint(180, 100));
