@@ -20,6 +20,7 @@
 #include "framework/View.h"
 #include "framework/ViewNavigator.h"
 #include "framework/VectorIcon.h"
+#include "kit/Core_Search_Popup.h"
 #include "kit/IconLabel.h"
 #include "kit/SplashLoadingView.h"
 #include "platform/NativeExtensionError.h"
@@ -38,7 +39,8 @@
 #include "shell/MobileUtils.h"
 #include "shell/MobileViewNavigator.h"
 #include "shell/OSUtils.h"
-#include "shell/PlaceholderMenu.h"
+#include "shell/FlexibleMenu.h"
+#include "shell/FlexibleMenu_Mobile.h"
 #include "shell/ProcessIndicator.h"
 #include "shell/Utils.h"
 #include "shell/ViewController.h"
@@ -96,8 +98,9 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.clearDataServiceCookie = [] { AIRAppUtils::clearDataServiceCookie(); };
   s.getGenreList = [](std::function<void()> onGenres) { AIRAppUtils::getGenreList(std::move(onGenres)); };
   s.makeMenu = [](bool phone, bool smallScreen) -> IApplicationMenu* {
-    auto* menu = new PlaceholderMenu;
-    if (!phone && smallScreen) menu->setProperty("styleName", QString::fromLatin1(SMALL_SCREEN_STYLE_NAME));
+    if (phone) return new FlexibleMenu_Mobile;
+    auto* menu = new FlexibleMenu;
+    if (smallScreen) menu->setStyleName(QString::fromLatin1(SMALL_SCREEN_STYLE_NAME));
     return menu;
   };
   s.goToViewBasedOnSelectedItem = [](int index) { ViewController::goToViewBasedOnSelectedItem(index); };
@@ -116,6 +119,7 @@ CustomViewNavigatorApplication::CustomViewNavigatorApplication(StartupSteps step
     : ApplicationRoot(parent), m_steps(std::move(steps)) {
   g_application = this;
   Utils::setApplicationRoot(this);
+  MobileUtils::setSearchPopupFactory(&Core_Search_Popup::showOnApplication);
   connect(this, &ApplicationRoot::activated, this, &CustomViewNavigatorApplication::onApplicationActive);
   connect(this, &ApplicationRoot::deactivated, this, &CustomViewNavigatorApplication::onApplicationDeActive);
   connect(&BackKeyAdapter::instance(), &BackKeyAdapter::keyPressed, this,
