@@ -461,8 +461,12 @@ TEST_F(Promotions, ConditionNoOrCancelDeclinesAndNothingFollows) {
   for (bool cancel : {false, true}) {
     SCOPED_TRACE(cancel);
     const int fulfils = sent(kFulfil).size();
+    // The id as text asks the same question.
+    if (cancel) shop.script(LocalShop::apiPath(kCheck), ShopReply::error("10103", "Agree, as text?"), 1);
     check();
     ASSERT_TRUE(CustomAlert::isShowing());
+    EXPECT_EQ(CustomAlert::view()->title(), "Confirmation");
+    if (cancel) EXPECT_EQ(CustomAlert::view()->message(), "Agree, as text?");
     if (cancel) {
       CustomAlert::cancel();
       settle();
