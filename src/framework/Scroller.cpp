@@ -28,7 +28,10 @@ void Scroller::setViewport(DataGroup* group) {
 void Scroller::setVerticalScrollPolicy(const QString& policy) { m_verticalPolicy = policy; }
 void Scroller::setHorizontalScrollPolicy(const QString& policy) { m_horizontalPolicy = policy; }
 
-void Scroller::setSnapPositionsX(const QList<qreal>& positions) { kinetic()->setSnapPositionsX(positions); }
+void Scroller::setSnapPositionsX(const QList<qreal>& positions) {
+  m_snapX = positions;
+  kinetic()->setSnapPositionsX(positions);
+}
 void Scroller::setSnapPositionsY(const QList<qreal>& positions) { kinetic()->setSnapPositionsY(positions); }
 
 void Scroller::setPageScrollingEnabled(bool on) {

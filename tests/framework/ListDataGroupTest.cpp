@@ -121,6 +121,78 @@ TEST_F(ListDataGroupTest, NewDataRefreshesReusedRenderersAndVirtualLayoutCanBeOf
   EXPECT_EQ(group.getElementAt(6), nullptr);
 }
 
+// Every renderer that shows is the one the group gives for its index and
+// shows that item's record; no hidden one is counted as shown.
+void expectNoStaleRenderers(const DataGroup& group) {
+  int shown = 0;
+  for (auto* r : group.findChildren<RecordingRenderer*>(Qt::FindDirectChildrenOnly)) {
+    if (r->isHidden()) continue;
+    ++shown;
+    ASSERT_GE(r->itemIndex(), 0);
+    ASSERT_LT(r->itemIndex(), group.numElements());
+    EXPECT_EQ(group.getElementAt(r->itemIndex()), r);
+    EXPECT_EQ(r->current, group.dataProvider().at(r->itemIndex()).toString());
+  }
+  EXPECT_EQ(shown, group.activeRendererCount());
+}
+
+TEST_F(ListDataGroupTest, DataReplacedWhileScrolledKeepsRenderersTrue) {
+  struct Case {
+    const char* name;
+    int before;
+    int scrollTo;
+    int after;
+    int expectedScroll;
+  };
+  const Case cases[] = {
+      {"fewer items pull the view back", 100, 3000, 10, 400 - 100},
+      {"no items at all", 100, 3000, 0, 0},
+      {"more items keep the place", 20, 500, 200, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    group.setVerticalScrollPosition(0);
+    group.setDataProvider(items(c.before));
+    group.setVerticalScrollPosition(c.scrollTo);
+    QSignalSpy moved(&group, &DataGroup::scrollPositionChanged);
+    QVariantList next;
+    for (int i = 0; i < c.after; ++i) next << QStringLiteral("new %1").arg(i);
+    group.setDataProvider(next);
+    EXPECT_EQ(group.verticalScrollPosition(), c.expectedScroll);
+    EXPECT_EQ(moved.count(), c.expectedScroll != std::min(c.scrollTo, c.before * 40 - 100) ? 1 : 0);
+    EXPECT_EQ(group.contentHeight(), c.after * 40);
+    expectNoStaleRenderers(group);
+  }
+}
+
+TEST_F(ListDataGroupTest, ItemsReplacedFromInsideARendererOrWhileScrollingNeverCrash) {
+  // A listener that loads the next page when the view nears the end, as the catalogue screens do.
+  group.setDataProvider(items(30));
+  QObject::connect(&group, &DataGroup::scrollPositionChanged, &group, [this] {
+    if (group.verticalScrollPosition() + 100 >= group.contentHeight() - 40 && group.numElements() < 90)
+      group.setDataProvider(group.dataProvider() + items(30));
+  });
+  for (int y = 0; y < 5000; y += 55) group.setVerticalScrollPosition(y);
+  EXPECT_EQ(group.numElements(), 90);
+  EXPECT_EQ(group.verticalScrollPosition(), 90 * 40 - 100);
+  expectNoStaleRenderers(group);
+  QObject::disconnect(&group, &DataGroup::scrollPositionChanged, &group, nullptr);
+
+  // A renderer's listener that replaces the items while the group fills the view.
+  bool replaced = false;
+  QObject::connect(&group, &DataGroup::rendererCreated, &group, [this, &replaced](ItemRenderer*) {
+    if (replaced) return;
+    replaced = true;
+    group.setDataProvider({"only"});
+  });
+  group.setVerticalScrollPosition(0);
+  group.setItemRendererFactory([] { return new RecordingRenderer; });
+  EXPECT_TRUE(replaced);
+  EXPECT_EQ(group.numElements(), 1);
+  EXPECT_EQ(group.activeRendererCount(), 1);
+  expectNoStaleRenderers(group);
+}
+
 TEST(ListBaseTest, TapsSelectAndActionsReachTheOwningList) {
   ShownList shown;
   ListBase& list = shown.list;
@@ -145,6 +217,26 @@ TEST(ListBaseTest, TapsSelectAndActionsReachTheOwningList) {
   EXPECT_EQ(list.dataGroup()->verticalScrollPosition(), 500 - 120);
   ASSERT_TRUE(list.dataGroup()->getElementAt(10));
   EXPECT_FALSE(list.dataGroup()->getElementAt(10)->selected());
+}
+
+TEST(ListBaseTest, ATapWhoseListenerReplacesTheItemsStillReportsItsRecord) {
+  ShownList shown;
+  ListBase& list = shown.list;
+  list.setDataProvider(items(20));
+  Component::validateAllNow();
+  // The screen reloads on the selection (the list is emptied under the tap).
+  QObject::connect(&list, &ListBase::selectionChanged, &list, [&list](int index) {
+    if (index >= 0) list.setDataProvider({});
+  });
+  QSignalSpy clicks(&list, &ListBase::itemClicked);
+  ItemRenderer* third = list.dataGroup()->getElementAt(2);
+  ASSERT_TRUE(third);
+  QTest::mouseClick(third, Qt::LeftButton, {}, QPoint(10, 10));
+  ASSERT_EQ(clicks.count(), 1);
+  EXPECT_EQ(clicks.at(0).at(0).toInt(), 2);
+  EXPECT_EQ(clicks.at(0).at(1).toString(), "item 2");
+  EXPECT_EQ(list.dataGroup()->activeRendererCount(), 0);
+  EXPECT_EQ(list.selectedIndex(), -1);
 }
 
 TEST(ListBaseTest, ScrollerReportsInteractionsAndHonoursPolicies) {
