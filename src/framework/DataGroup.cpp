@@ -165,10 +165,15 @@ void DataGroup::refresh() {
     ItemRenderer* r = m_active.value(i, nullptr);
     if (!r) {
       r = takeRenderer();
+      // A listener of the new renderer replaced the items: this pass is stale.
+      if (generation != m_generation) {
+        poolRenderer(r);
+        break;
+      }
       m_active.insert(i, r);
       r->setItemIndex(i);
       r->setData(m_items.at(i));
-      // A renderer (or a listener of it) replaced the items: this pass is stale.
+      // The renderer itself replaced the items.
       if (generation != m_generation) break;
       r->setSelected(i == m_selected);
     }

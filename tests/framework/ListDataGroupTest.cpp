@@ -178,10 +178,13 @@ TEST_F(ListDataGroupTest, ItemsReplacedFromInsideARendererOrWhileScrollingNeverC
   expectNoStaleRenderers(group);
   QObject::disconnect(&group, &DataGroup::scrollPositionChanged, &group, nullptr);
 
-  // A renderer's listener that replaces the items while the group fills the view.
+  // A renderer's listener that replaces the items while the group fills the
+  // view: the first renderer made measures the typical size, the second is
+  // made for row 1 in the middle of the pass.
   bool replaced = false;
-  QObject::connect(&group, &DataGroup::rendererCreated, &group, [this, &replaced](ItemRenderer*) {
-    if (replaced) return;
+  int created = 0;
+  QObject::connect(&group, &DataGroup::rendererCreated, &group, [this, &replaced, &created](ItemRenderer*) {
+    if (++created != 2) return;
     replaced = true;
     group.setDataProvider({"only"});
   });
