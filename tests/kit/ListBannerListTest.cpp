@@ -234,6 +234,32 @@ TEST_F(BannerListTest, TabletSwipesComeToRestWithABannerCentred) {
   EXPECT_EQ(list->scroller()->snapPositionsX(), cases[0].positions);
 }
 
+TEST_F(BannerListTest, TouchesAreHeardWithMoreThanOneBannerAndOnlyOnStage) {
+  DeviceProfile::useTabletFixture();
+  make(1024, "columnWidth: 300; horizontalGap: 20;");
+  struct Case {
+    int banners;
+    bool heard;
+  };
+  const Case cases[] = {{3, true}, {1, false}, {0, false}, {2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.banners);
+    list->setDataProvider(banners(c.banners));
+    CallLater::flush();
+    list->dataGroup()->setHorizontalScrollPosition(list->dataGroup()->maxScrollPosition().x());
+    list->indicator()->clearGraphics();
+    emit list->scroller()->touchInteractionEnd();
+    EXPECT_EQ(!list->indicator()->circles().isEmpty(), c.heard);
+  }
+  // Off the stage a tablet's list no longer listens.
+  std::unique_ptr<BannerList> removed(list);
+  list->setParent(nullptr);
+  ASSERT_FALSE(list->isOnStage());
+  list->indicator()->clearGraphics();
+  emit list->scroller()->touchInteractionEnd();
+  EXPECT_TRUE(list->indicator()->circles().isEmpty());
+}
+
 TEST_F(BannerListTest, RestoringAnIndexRedrawsTheDotsOneFrameLater) {
   DeviceProfile::usePhoneFixture();
   make(480, "imageRatio: 0.5;");
