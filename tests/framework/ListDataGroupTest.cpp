@@ -262,6 +262,27 @@ TEST(ListBaseTest, ScrollerReportsInteractionsAndHonoursPolicies) {
   EXPECT_EQ(start.count(), 1);
   EXPECT_EQ(end.count(), 1);
 
+  // Items loaded during a drag give the kinetic scroller its new range at once.
+  struct PrepareCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      count += e->type() == QEvent::ScrollPrepare;
+      return false;
+    }
+  } prepares;
+  scroller->installEventFilter(&prepares);
+  k->handleInput(QScroller::InputPress, QPointF(100, 100), 200);
+  k->handleInput(QScroller::InputMove, QPointF(100, 60), 250);
+  k->handleInput(QScroller::InputMove, QPointF(100, 20), 300);
+  ASSERT_NE(k->state(), QScroller::Inactive);
+  const int before = prepares.count;
+  list.setDataProvider(items(80));
+  EXPECT_EQ(prepares.count, before + 1);
+  k->stop();
+  list.setDataProvider(items(50));  // at rest the next gesture asks anyway
+  EXPECT_EQ(prepares.count, before + 1);
+  scroller->removeEventFilter(&prepares);
+
   // The range the kinetic scroller may move in: the content minus the view,
   // nothing in a direction whose policy is "off".
   QScrollPrepareEvent prepare(QPointF(10, 10));
