@@ -2,7 +2,9 @@
 #include <QStringList>
 
 #include "framework/DeviceProfile.h"
+#include "platform/SingleInstanceChannel.h"
 #include "shell/ApplicationLauncher.h"
+#include "shell/DeepLinkUtils.h"
 #include "shell/RyvMediaPlayer_Tablet.h"
 
 namespace {
@@ -27,8 +29,21 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("ryvmediaplayer"));
   QApplication::setApplicationName(QStringLiteral("ryvmediaplayer"));
 
+  // A link of this launch: [link, launching source].
+  const QStringList invoke = DeepLinkUtils::invokeFromCommandLine(launchArguments(QApplication::arguments()));
+  // A later launch hands its link to the running instance and ends.
+  const QString channelName = SingleInstanceChannel::defaultName(QStringLiteral("ryvmediaplayer"));
+  if (SingleInstanceChannel::handOver(channelName, invoke)) return 0;
+  SingleInstanceChannel channel(channelName);
+  if (!channel.listen()) qWarning("Later launches cannot hand their links to this one");
+
   RyvMediaPlayer_Tablet root;
-  root.launchArguments = launchArguments(QApplication::arguments());
+  root.launchArguments = invoke;
+  QObject::connect(&channel, &SingleInstanceChannel::messageReceived, &root, [&root](const QStringList& lines) {
+    root.raise();
+    root.activateWindow();
+    if (!lines.isEmpty()) root.onInvokeByOtherApplicationsEvent(lines);
+  });
   // A desktop window of the chosen form's size (a tablet unless --form phone).
   const DeviceProfile::Form form = DeviceProfile::overrideFromEnvironment(QApplication::arguments());
   return ApplicationLauncher::launch(

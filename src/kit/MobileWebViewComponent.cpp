@@ -150,8 +150,7 @@ void MobileWebViewComponent::onLoadingChanged(const QWebEngineLoadingInfo& info)
 // overlay that some other operation showed since stays.
 void MobileWebViewComponent::endOwnCover() {
   if (!coverVisible_) return;
-  const bool overlayIsOurs = ProcessIndicator::isShowing() &&
-                             ProcessIndicator::view() == ownOverlay_ &&
+  const bool overlayIsOurs = ownOverlay_ && ProcessIndicator::view() == ownOverlay_ &&
                              ProcessIndicator::view()->message() == LOADING_MESSAGE;
   putWebViewOnStage();
   delete cover_;

@@ -18,6 +18,7 @@ class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
 class MobileWebViewPage;
+class ProcessIndicatorView;
 
 // Shows a web page inside the application. The native web view is not one of
 // the component's children: it is a child of the component's top-level
@@ -181,6 +182,7 @@ class MobileWebViewComponent : public Component {
   bool visibilityChanged_ = false;
   bool contentChanged_ = false;
   bool sourceChanged_ = false;
-  // The busy overlay our cover showed, to tell it from one shown since.
-  const void* ownOverlay_ = nullptr;
+  // The busy overlay our cover showed, to tell it from one shown since (a
+  // guarded pointer: a later overlay may take the memory of ours).
+  QPointer<ProcessIndicatorView> ownOverlay_;
 };

@@ -157,6 +157,8 @@ void ConfigData::resetToDefaults() {
   debugMode_videoSource = debugMode_username = debugMode_password = QString();
   debugMode_vendorId = debugMode_definition = QString();
   debugMode_SSLUsername = debugMode_SSLPassword = QString();
+  debugMode_promotionDeviceId = QStringLiteral("QQVKJES_TW_2398738168854");
+  debugMode_promotionDeviceModel = QStringLiteral("SAMSUNG SM-T700");
   player_minBuffer = 16;
   player_maxBuffer = 3000;
   player_criticalBuffer = 12;

@@ -58,6 +58,10 @@ class ConfigData {
   inline static QString debugMode_definition;
   inline static QString debugMode_SSLUsername;
   inline static QString debugMode_SSLPassword;
+  // The device model and id the promotion check sends instead of the device's
+  // own while debugging, when the native part gives no device id.
+  inline static QString debugMode_promotionDeviceId = QStringLiteral("QQVKJES_TW_2398738168854");
+  inline static QString debugMode_promotionDeviceModel = QStringLiteral("SAMSUNG SM-T700");
 
   // player (seconds)
   inline static double player_minBuffer = 16;

@@ -20,6 +20,7 @@
 #include "framework/View.h"
 #include "framework/ViewNavigator.h"
 #include "framework/VectorIcon.h"
+#include "kit/Core_Search_Popup.h"
 #include "kit/IconLabel.h"
 #include "kit/SplashLoadingView.h"
 #include "platform/NativeExtensionError.h"
@@ -29,14 +30,17 @@
 #include "services/MobileDataService.h"
 #include "services/NetworkEvent.h"
 #include "services/NetworkUtils.h"
+#include "services/PromotionUtils.h"
 #include "services/RatingUtils.h"
 #include "services/XmlRecordDecoder.h"
 #include "shell/AIRAppUtils.h"
+#include "shell/DeepLinkUtils.h"
 #include "shell/IApplicationMenu.h"
 #include "shell/MobileUtils.h"
 #include "shell/MobileViewNavigator.h"
 #include "shell/OSUtils.h"
-#include "shell/PlaceholderMenu.h"
+#include "shell/FlexibleMenu.h"
+#include "shell/FlexibleMenu_Mobile.h"
 #include "shell/ProcessIndicator.h"
 #include "shell/Utils.h"
 #include "shell/ViewController.h"
@@ -67,7 +71,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
     MobileDataService::loadServiceConfig(XmlRecordDecoder::decode(xml));
   };
   s.loadCastDeviceConfig = [](const QByteArray& xml) { CastDeviceUtils::loadCastDeviceConfig(xml); };
-  s.setInvokeArguments = [](const QStringList&) {};
+  s.setInvokeArguments = [](const QStringList& args) { DeepLinkUtils::setInvokeArguments(args); };
   s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };
   s.setupDatabaseConnection = [] { DatabaseUtils::setupDatabaseConnection(); };
   s.isValidLoggedInUser = [] { return AIRAppUtils::isValidLoggedInUser(); };
@@ -94,15 +98,19 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.clearDataServiceCookie = [] { AIRAppUtils::clearDataServiceCookie(); };
   s.getGenreList = [](std::function<void()> onGenres) { AIRAppUtils::getGenreList(std::move(onGenres)); };
   s.makeMenu = [](bool phone, bool smallScreen) -> IApplicationMenu* {
-    auto* menu = new PlaceholderMenu;
-    if (!phone && smallScreen) menu->setProperty("styleName", QString::fromLatin1(SMALL_SCREEN_STYLE_NAME));
+    if (phone) return new FlexibleMenu_Mobile;
+    auto* menu = new FlexibleMenu;
+    if (smallScreen) menu->setStyleName(QString::fromLatin1(SMALL_SCREEN_STYLE_NAME));
     return menu;
   };
   s.goToViewBasedOnSelectedItem = [](int index) { ViewController::goToViewBasedOnSelectedItem(index); };
   s.localMovieCount = [] { return static_cast<int>(DatabaseUtils::getMoviesList().size()); };
-  s.hasPendingDeepLink = [] { return false; };
-  s.invokeDeepLink = [] {};
-  s.checkForActivePromotion = [] {};
+  s.hasPendingDeepLink = [] {
+    const std::optional<QStringList> parts = DeepLinkUtils::getInvokeArguments();
+    return parts && !parts->isEmpty();
+  };
+  s.invokeDeepLink = [] { DeepLinkUtils::invokeDeepLink(); };
+  s.checkForActivePromotion = [] { PromotionUtils::checkForActivePromotion({}, {}); };
   s.reportError = [](const QString& message) { ProcessIndicator::error(message); };
   return s;
 }
@@ -111,6 +119,7 @@ CustomViewNavigatorApplication::CustomViewNavigatorApplication(StartupSteps step
     : ApplicationRoot(parent), m_steps(std::move(steps)) {
   g_application = this;
   Utils::setApplicationRoot(this);
+  MobileUtils::setSearchPopupFactory(&Core_Search_Popup::showOnApplication);
   connect(this, &ApplicationRoot::activated, this, &CustomViewNavigatorApplication::onApplicationActive);
   connect(this, &ApplicationRoot::deactivated, this, &CustomViewNavigatorApplication::onApplicationDeActive);
   connect(&BackKeyAdapter::instance(), &BackKeyAdapter::keyPressed, this,

@@ -207,6 +207,11 @@ void MobileUtils::hideSearchPopup() {
   if (!state().searchPopup) return;
   QWidget* popup = state().searchPopup;
   state().searchPopup = nullptr;
+  // A popup that can destroy itself does (it leaves the application).
+  if (popup->metaObject()->indexOfMethod("destroy()") >= 0) {
+    QMetaObject::invokeMethod(popup, "destroy");
+    return;
+  }
   popup->hide();
   popup->deleteLater();
 }

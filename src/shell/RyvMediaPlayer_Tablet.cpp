@@ -10,8 +10,9 @@ QVariantMap entry(const QString& label, int index, const QString& styleName, boo
   return record;
 }
 
-QVariantMap section(const QString& label, int index, const QString& styleName, const QVariantList& items) {
-  QVariantMap record = entry(label, index, styleName);
+QVariantMap section(const QString& label, int index, const QString& styleName, const QVariantList& items,
+                    bool loginRequired = false) {
+  QVariantMap record = entry(label, index, styleName, loginRequired);
   record.insert(QStringLiteral("subMenuItems"), items);
   return record;
 }
@@ -49,7 +50,7 @@ RyvMediaPlayer_Tablet::RyvMediaPlayer_Tablet(StartupSteps steps, QWidget* parent
 
 QVariantList RyvMediaPlayer_Tablet::tabletMenuData() {
   return {entry("Home", ViewsUtils::INDEX_HOME, "menuHome"),
-          section("My Library", ViewsUtils::INDEX_ACCESS, "menuLibrary", libraryItems()),
+          section("My Library", ViewsUtils::INDEX_ACCESS, "menuLibrary", libraryItems(), true),
           section("Movies", ViewsUtils::INDEX_WATCH_MOVIES, "menuMovies", movieItems()),
           section("TV Shows", ViewsUtils::INDEX_WATCH_TV, "menuTVShows", tvItems()),
           section("Account", ViewsUtils::INDEX_MY_ACCOUNT, "menuAccount",
@@ -60,7 +61,7 @@ QVariantList RyvMediaPlayer_Tablet::tabletMenuData() {
 QVariantList RyvMediaPlayer_Tablet::mobileMenuData() {
   const QVariantMap browse{{"label", "Browse"},
                            {"subMenuItems", QVariantList{entry("Home", ViewsUtils::INDEX_HOME, "menuHome")}}};
-  return {browse, section("My Library", ViewsUtils::INDEX_ACCESS, "menuLibrary", libraryItems()),
+  return {browse, section("My Library", ViewsUtils::INDEX_ACCESS, "menuLibrary", libraryItems(), true),
           section("Movies", ViewsUtils::INDEX_WATCH_MOVIES, "menuMovies", movieItems()),
           section("TV Shows", ViewsUtils::INDEX_WATCH_TV, "menuTVShows", tvItems()),
           section("Account", ViewsUtils::INDEX_MY_ACCOUNT, "menuAccount",

@@ -28,7 +28,11 @@ TEST(LightWeightSkinnablePopup, ATapOnCloseCallsTheHandlerAndNothingElse) {
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(popup->parentWidget(), &container) << "the popup must not remove itself";
 
+  // Taken out of the skin, the button outlives it: once the skin is gone its
+  // taps no longer reach the handler.
+  close->setParent(&container);
   popup->detachSkin();
+  close->click();
   EXPECT_EQ(calls, 2);
 }
 
@@ -39,6 +43,16 @@ TEST(LightWeightSkinnablePopup, WithoutAHandlerTapsDoNothing) {
   popup->part<QPushButton>(QStringLiteral("closeButton"))->click();
   EXPECT_EQ(popup->parentWidget(), &container);
   EXPECT_TRUE(container.findChildren<LightWeightSkinnablePopup*>().contains(popup));
+}
+
+TEST(LightWeightSkinnablePopup, NeverAddsItselfAnywhere) {
+  int calls = 0;
+  LightWeightSkinnablePopup popup([&calls] { ++calls; });
+  ASSERT_TRUE(popup.attachSkin(new CloseButtonSkin));
+  popup.part<QPushButton>(QStringLiteral("closeButton"))->click();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(popup.parentWidget(), nullptr);
+  EXPECT_FALSE(popup.isVisible());
 }
 
 TEST(LightWeightSkinnablePopup, ASkinWithoutCloseButtonIsRejected) {

@@ -145,4 +145,53 @@ TEST_F(OptionPicker, TheBackKeyCancelsAShowingAlertFirstThenThePicker) {
   EXPECT_EQ(MobileUtils::backKeyListenerCount(), 1);
 }
 
+// The picker's back handler holds priority 10: a registrant below it stands
+// aside, one beside it hears the same press, one above it keeps the key.
+// The framework's own back event always cancels the picker; other keys never do.
+TEST_F(OptionPicker, ItsBackHandlerHoldsPriorityTen) {
+  struct Case {
+    const char* name;
+    int otherPriority;
+    bool frameworkBack;  // the framework's back event instead of a key press
+    Qt::Key key;
+    bool pickerCancelled;
+    bool otherActs;
+  } cases[] = {
+      {"a screen's priority 1", 1, false, Qt::Key_Back, true, false},
+      {"priority 9", 9, false, Qt::Key_Back, true, false},
+      {"the same priority", 10, false, Qt::Key_Escape, true, true},
+      {"priority 11", 11, false, Qt::Key_Back, false, true},
+      {"another key", 1, false, Qt::Key_A, false, false},
+      {"the framework's back event", 11, true, Qt::Key_Back, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    delete picker.data();
+    closes.clear();
+    timeOuts = 0;
+    int otherActed = 0;
+    MobileUtils::BackKeyListener other;
+    other = MobileUtils::makeBackKeyListener([&](StageKeyEvent& e) {
+      if (MobileUtils::shouldActOnBackKey(other, e)) ++otherActed;
+    });
+    MobileUtils::addBackKeyListenerToStage(other, c.otherPriority);
+    open({{QStringLiteral("Kitchen"), QStringLiteral("cc1"), QStringLiteral("chromeCastType")}});
+    ASSERT_TRUE(pickerShows());
+    if (c.frameworkBack) {
+      StageKeyEvent back;
+      back.kind = StageKeyEvent::Kind::FrameworkBack;
+      MobileUtils::dispatchStageKeyEvent(back);
+      EXPECT_TRUE(back.defaultPrevented);
+    } else {
+      press(c.key);
+    }
+    EXPECT_EQ(!pickerShows(), c.pickerCancelled);
+    EXPECT_EQ(closes.size(), c.pickerCancelled ? 1 : 0);
+    EXPECT_EQ(timeOuts, c.pickerCancelled ? 1 : 0);
+    EXPECT_EQ(otherActed > 0, c.otherActs);
+    MobileUtils::removeBackKeyListenerFromStage(other);
+    settle();
+  }
+}
+
 }  // namespace

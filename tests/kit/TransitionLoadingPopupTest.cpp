@@ -104,6 +104,34 @@ TEST_F(TransitionPopup, ATapOnTheCloseButtonCloses) {
   EXPECT_FALSE(root->layers()->contains(popup));
 }
 
+// The creator drops the popup on "close" by deleting it there, whichever way it closed.
+TEST_F(TransitionPopup, TheCreatorMayDeleteItOnClose) {
+  struct Case {
+    const char* name;
+    bool byTap;  // else the delayed close
+  } cases[] = {{"a tap on the close button", true}, {"the delayed close", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sheet.clear();
+    open();
+    int closes = 0;
+    QObject::connect(popup.data(), &TransitionLoadingPopup::closed, popup.data(), [this, &closes] {
+      ++closes;
+      delete popup.data();
+    });
+    if (c.byTap) {
+      popup->part<QAbstractButton>("closeButton")->click();
+    } else {
+      popup->closeWithDelay();
+      scheduler.advance(TransitionLoadingPopup::DEFAULT_CLOSE_DELAY_MS);
+    }
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(popup.isNull());
+    scheduler.advance(5000);  // no step timer or delayed close left behind
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+  }
+}
+
 TEST_F(TransitionPopup, WithoutStepsStoppingStillShowsTheEnd) {
   open(
       "TransitionLoadingPopup { skinClass: Skin_TransitionLoadingPopup; transitionEndIcon: 'icons/done.svg'; }");

@@ -49,10 +49,13 @@ class NavigationFixture : public ::testing::Test {
       return [this] { statusListener = nullptr; };
     };
     steps.isOnline = [this] { return isOnline; };
-    steps.makeMenu = [this](bool, bool) -> IApplicationMenu* {
-      menu = new RecordingMenu;
-      return menu;
-    };
+    // No promotion check at start-up: navigation tests send no request of their own.
+    steps.checkForActivePromotion = [] {};
+    if (recordMenu)
+      steps.makeMenu = [this](bool, bool) -> IApplicationMenu* {
+        menu = new RecordingMenu;
+        return menu;
+      };
     app = std::make_unique<RyvMediaPlayer_Tablet>(steps);
     // The demo cast document leaves casting off; a Samsung Smart TV turns it on.
     if (withCasting)
@@ -60,8 +63,10 @@ class NavigationFixture : public ::testing::Test {
     else
       app->castDeviceConfigXML.reset();
     app->resize(DeviceProfile::defaultWindowSize(phone ? DeviceProfile::Phone : DeviceProfile::Tablet));
+    if (beforeStart) beforeStart(*app);
     app->start();
     app->show();
+    if (beforeFirstAnswer) beforeFirstAnswer();
     if (statusListener) statusListener();
     // Online, the set-up waits for the genre answer (the built-in list when
     // the backend cannot be reached).
@@ -108,5 +113,11 @@ class NavigationFixture : public ::testing::Test {
   bool isOnline = true;
   std::function<void()> statusListener;
   RecordingMenu* menu = nullptr;
+  // False: the application's own menus instead of the recording one.
+  bool recordMenu = true;
+  // Runs on the made application just before its start.
+  std::function<void(CustomViewNavigatorApplication&)> beforeStart;
+  // Runs after the start, before the first connectivity answer builds the menu.
+  std::function<void()> beforeFirstAnswer;
   std::unique_ptr<CustomViewNavigatorApplication> app;
 };

@@ -87,7 +87,11 @@ struct StartupRecorder {
       ++menuFactoryCalls;
       lastMenuSmallScreen = smallScreen;
       if (menuFactory) return menuFactory(phone, smallScreen);
-      return CustomViewNavigatorApplication::defaultSteps().makeMenu(phone, smallScreen);
+      // A recording stand-in for the real menus.
+      auto* menu = new PlaceholderMenu;
+      if (!phone && smallScreen)
+        menu->setProperty("styleName", QString::fromLatin1(CustomViewNavigatorApplication::SMALL_SCREEN_STYLE_NAME));
+      return menu;
     };
     s.goToViewBasedOnSelectedItem = [=](int index) {
       log("goToViewBasedOnSelectedItem");

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QJsonDocument>
 #include <QXmlStreamReader>
 #include <QHostAddress>
 #include <QRandomGenerator>
@@ -41,6 +42,9 @@ const QList<LocalShop::Route>& LocalShop::routes() {
       {"POST", "/orvoMageApi/index/getLink/", false, Access::SignedSession, &LocalShop::videoLink},
       {"POST", "/orvoMageApi/index/getUserMovieList/", false, Access::SignedSession, &LocalShop::userMovieList},
       {"POST", "/orvoMageApi/index/getUserTVList/", false, Access::SignedSession, &LocalShop::userShowList},
+      {"POST", "/orvoMageApi/promotion/checkPromotion", false, Access::Signed, &LocalShop::checkPromotion},
+      {"POST", "/orvoMageApi/promotion/fulfillmentPromotionCondition", false, Access::Signed,
+       &LocalShop::fulfilPromotionCondition},
   };
   return table;
 }
@@ -75,6 +79,9 @@ LocalShop::LocalShop(QObject* parent) : QObject(parent) {
       else if (xml.name() == QLatin1String("apiSecretKey")) apiSecret_ = xml.readElementText().trimmed().toUtf8();
     }
   }
+  QFile promotion(QStringLiteral(":/localshop/promotion.json"));
+  if (promotion.open(QIODevice::ReadOnly)) promotion_ = QJsonDocument::fromJson(promotion.readAll()).object();
+  promotionRunning_ = promotion_.value("running").toBool();
   if (apiKey_.isEmpty() || apiSecret_.isEmpty())
     qWarning("localshop: no demo apiKey/apiSecretKey in the settings document; signed requests will be refused");
 }
@@ -294,7 +301,11 @@ ShopReply LocalShop::signIn(const ShopRequest& request, const Session*) {
   if (user.value("requireRegisteredDevice").toBool() && form.contains("deviceid") &&
       !registeredDevices(form.value("username")).contains(form.value("deviceid")))
     return ShopReply::error(10019, "Device registration is required");
-  return ShopReply::data(issueSession(user.value("username").toString()));
+  const QString promotionSession = QString::fromUtf8(request.header("Orvo_Cookie_Rewrite"));
+  const QString name = user.value("username").toString();
+  if (isPromotionSession(promotionSession) && !promotionRedeemed_.contains(name, Qt::CaseInsensitive))
+    promotionRedeemed_.append(name);
+  return ShopReply::data(issueSession(name));
 }
 
 ShopReply LocalShop::signOut(const ShopRequest& request, const Session*) {
@@ -361,4 +372,39 @@ ShopReply LocalShop::userMovieList(const ShopRequest&, const Session* session) {
 
 ShopReply LocalShop::userShowList(const ShopRequest&, const Session* session) {
   return ShopReply::data(catalogue_.userShows(session->username));
+}
+
+ShopReply LocalShop::checkPromotion(const ShopRequest& request, const Session*) {
+  const QMap<QString, QString> form = request.form();
+  if (form.value("deviceID").isEmpty() || !form.contains("deviceModel"))
+    return ShopReply::error(10006, "Incomplete Request Data");
+  if (!promotionRunning_) return ShopReply::error(10102, "There is no promotion running at the moment.");
+  const QString username = form.value("username");
+  if (!username.isEmpty()) {
+    if (promotionRedeemed_.contains(username, Qt::CaseInsensitive))
+      return ShopReply::error(10101, "This promotion has been applied before.");
+    if (!promotionAgreed_.contains(username, Qt::CaseInsensitive))
+      return ShopReply::error(10103, promotion_.value("conditionQuestion").toString());
+  }
+  const QString id = QStringLiteral("PROMO-") + QString::number(QRandomGenerator::system()->generate64(), 16);
+  promotionSessions_.insert(id);
+  const QString base = baseUrl();
+  return ShopReply::data(QJsonObject{{"sessionID", id},
+                                     {"startURL", base + promotion_.value("startPath").toString()},
+                                     {"endURL", base + promotion_.value("endPath").toString()},
+                                     {"failURL", base + promotion_.value("failPath").toString()},
+                                     {"message", promotion_.value("message")},
+                                     {"successMessage", promotion_.value("successMessage")},
+                                     {"failMessage", promotion_.value("failMessage")}});
+}
+
+ShopReply LocalShop::fulfilPromotionCondition(const ShopRequest& request, const Session*) {
+  const QMap<QString, QString> form = request.form();
+  const QString username = form.value("username");
+  const QString value = form.value("value");
+  if (username.isEmpty() || (value != QLatin1String("1") && value != QLatin1String("0")))
+    return ShopReply::error(10006, "Incomplete Request Data");
+  if (value == QLatin1String("1") && !promotionAgreed_.contains(username, Qt::CaseInsensitive))
+    promotionAgreed_.append(username);
+  return ShopReply::data(true);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonObject>
+#include <QStringList>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -63,6 +65,19 @@ class LocalShop : public QObject {
 
   const ShopCatalogue& catalogue() const { return catalogue_; }
 
+  // The promotion of tools/localshop/data/promotion.json, not running until
+  // setPromotionRunning(true) (so that a start-up against the shop offers
+  // nothing unless a test asks for it). A check names the
+  // device and, when signed in, the viewer: no promotion running gives 10102,
+  // a viewer who redeemed it 10101, a signed-in viewer who has not agreed to
+  // its condition 10103 with the condition's question; otherwise the offer
+  // with a new promotion session id. A sign-in that carries that id in the
+  // session header redeems the promotion for the viewer.
+  void setPromotionRunning(bool running) { promotionRunning_ = running; }
+  bool isPromotionSession(const QString& id) const { return promotionSessions_.contains(id); }
+  QStringList promotionRedeemedBy() const { return promotionRedeemed_; }
+  QStringList promotionConditionAgreedBy() const { return promotionAgreed_; }
+
  signals:
   void requestReceived(const ShopRequest& request);
 
@@ -102,6 +117,8 @@ class LocalShop : public QObject {
   ShopReply videoLink(const ShopRequest&, const Session*);
   ShopReply userMovieList(const ShopRequest&, const Session*);
   ShopReply userShowList(const ShopRequest&, const Session*);
+  ShopReply checkPromotion(const ShopRequest&, const Session*);
+  ShopReply fulfilPromotionCondition(const ShopRequest&, const Session*);
 
   QTcpServer server_;
   QHash<QTcpSocket*, QByteArray> buffers_;
@@ -114,4 +131,9 @@ class LocalShop : public QObject {
   QByteArray apiKey_;
   QByteArray apiSecret_;
   ShopCatalogue catalogue_;
+  QJsonObject promotion_;
+  bool promotionRunning_ = false;
+  QSet<QString> promotionSessions_;
+  QStringList promotionRedeemed_;
+  QStringList promotionAgreed_;
 };

@@ -78,7 +78,7 @@ class WebView : public ::testing::Test {
                                            text = v.toString();
                                            answered = true;
                                          });
-    QTest::qWaitFor([&] { return answered; }, kLoadTimeoutMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, kLoadTimeoutMs)) << "the page did not answer";
     return text;
   }
 
@@ -147,6 +147,51 @@ TEST_F(WebView, AnswersWithoutANativeViewAndAfterDispose) {
   ASSERT_TRUE(loadAndWait(dataPage("second")));
   EXPECT_NE(web->webView(), nullptr);
   EXPECT_EQ(web->title(), QStringLiteral("second"));
+}
+
+// A screen left from inside one of the page's events disposes the view, or
+// is destroyed with the component, while the native view is still emitting.
+TEST_F(WebView, DisposingOrDeletingInsideThePagesOwnEventsIsSafe) {
+  struct Case {
+    const char* name;
+    bool onComplete;  // else on the location change
+    bool deleteComponent;
+  } cases[] = {
+      {"dispose on complete", true, false},
+      {"dispose on location change", false, false},
+      {"delete on complete", true, true},
+      {"delete on location change", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QPointer<MobileWebViewComponent> screenWeb = new MobileWebViewComponent(stage.get());
+    screenWeb->setProfile(profile.get());
+    screenWeb->setGeometry(0, 0, 300, 200);
+    screenWeb->show();
+    bool left = false;
+    auto leave = [&] {
+      if (left) return;
+      left = true;
+      if (c.deleteComponent) delete screenWeb.data();
+      else screenWeb->dispose();
+    };
+    // The spy waits in an event loop of its own (polling would starve the engine).
+    QSignalSpy heard(screenWeb.data(), c.onComplete ? SIGNAL(complete()) : SIGNAL(locationChange(QString)));
+    if (c.onComplete) QObject::connect(screenWeb, &MobileWebViewComponent::complete, screenWeb, leave);
+    else QObject::connect(screenWeb, &MobileWebViewComponent::locationChange, screenWeb, leave);
+    screenWeb->load(dataPage("leave"));
+    const QPointer<QWebEngineView> view = screenWeb->webView();
+    ASSERT_TRUE(heard.count() > 0 || heard.wait(kLoadTimeoutMs));
+    ASSERT_TRUE(left);
+    // The native view goes at the next turn of the event loop, not under its own feet.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.isNull(); }, kLoadTimeoutMs));
+    EXPECT_EQ(screenWeb.isNull(), c.deleteComponent);
+    if (screenWeb) {
+      EXPECT_EQ(screenWeb->webView(), nullptr);
+      EXPECT_TRUE(screenWeb->location().isNull());
+      delete screenWeb.data();
+    }
+  }
 }
 
 TEST_F(WebView, ASourceSetBeforeTheViewExistsLoadsOnce) {
@@ -392,15 +437,22 @@ TEST_F(WebView, HidingTheComponentTakesTheViewOffAtTheNextCommit) {
 TEST_F(WebView, AFailedLoadEndsOnlyItsOwnCoverAndOverlay) {
   struct Case {
     const char* name;
+    bool oursClosedFirst;  // someone closed the cover's overlay meanwhile
     QString otherMessage;  // shown by someone else after the cover went up
     bool overlayStays;
   } cases[] = {
-      {"own overlay", QString(), false},
-      {"another operation's overlay", QStringLiteral("Downloading..."), true},
+      {"own overlay", false, QString(), false},
+      {"another operation's overlay", false, QStringLiteral("Downloading..."), true},
+      // The new overlay may well take the memory of the one that went.
+      {"a new overlay after ours went", true, MobileWebViewComponent::LOADING_MESSAGE, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     web->setCoverVisible(true);
+    if (c.oursClosedFirst) {
+      ProcessIndicator::close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     if (!c.otherMessage.isNull()) ProcessIndicator::showProgress(c.otherMessage);
     QSignalSpy failed(web, &MobileWebViewComponent::error);
     web->load(refusedAddress());

@@ -1,0 +1,121 @@
+#include "platform/SingleInstanceChannel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QStringDecoder>
+
+#include "framework/Scheduler.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+bool isPlainLine(const QString& line) {
+  for (const QChar c : line)
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Surrogate || c.isNonCharacter())
+      return false;
+  return true;
+}
+}  // namespace
+
+QString SingleInstanceChannel::defaultName(const QString& application) {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+    return QDir(runtime).filePath(application + QStringLiteral(".instance"));
+#ifdef Q_OS_UNIX
+  return application + QStringLiteral("-instance-") + QString::number(::getuid());
+#else
+  return application + QStringLiteral("-instance-") + qEnvironmentVariable("USERNAME");
+#endif
+}
+
+SingleInstanceChannel::SingleInstanceChannel(QString name, QObject* parent)
+    : QObject(parent), m_name(std::move(name)) {
+  m_server.setSocketOptions(QLocalServer::UserAccessOption);
+  m_server.setMaxPendingConnections(8);
+  connect(&m_server, &QLocalServer::newConnection, this, &SingleInstanceChannel::onNewConnection);
+}
+
+SingleInstanceChannel::~SingleInstanceChannel() { m_server.close(); }
+
+bool SingleInstanceChannel::listen() {
+  if (m_server.isListening()) return true;
+  // Someone answers: another instance runs. (Listening first would not tell:
+  // a socket made with access options replaces the file of the same name.)
+  QLocalSocket probe;
+  probe.connectToServer(m_name);
+  if (probe.waitForConnected(200)) {
+    probe.abort();
+    return false;
+  }
+  if (m_server.listen(m_name)) return true;
+  if (m_server.serverError() != QAbstractSocket::AddressInUseError) return false;
+  // Left behind by an instance that ended.
+  QLocalServer::removeServer(m_name);
+  return m_server.listen(m_name);
+}
+
+std::optional<QByteArray> SingleInstanceChannel::encode(const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& line : lines) {
+    if (line.isEmpty() || !isPlainLine(line)) return std::nullopt;
+    bytes += line.toUtf8() + '\n';
+  }
+  bytes += '\n';  // the empty line that ends the message
+  if (bytes.size() > kMaxMessageBytes) return std::nullopt;
+  return bytes;
+}
+
+std::optional<QStringList> SingleInstanceChannel::decode(const QByteArray& bytes) {
+  if (bytes.size() > kMaxMessageBytes) return std::nullopt;
+  if (bytes == "\n") return QStringList();
+  if (!bytes.endsWith("\n\n")) return std::nullopt;
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(bytes.chopped(2));
+  if (utf8.hasError()) return std::nullopt;
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (const QString& line : lines)
+    if (line.isEmpty() || !isPlainLine(line)) return std::nullopt;
+  return lines;
+}
+
+bool SingleInstanceChannel::handOver(const QString& name, const QStringList& lines, int timeoutMs) {
+  QLocalSocket socket;
+  socket.connectToServer(name);
+  if (!socket.waitForConnected(timeoutMs)) return false;
+  socket.write(encode(lines).value_or(QByteArrayLiteral("\n")));
+  if (!socket.waitForBytesWritten(timeoutMs)) {
+    socket.abort();
+    return false;
+  }
+  socket.disconnectFromServer();
+  if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(timeoutMs);
+  return true;
+}
+
+void SingleInstanceChannel::onNewConnection() {
+  while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+    auto buffer = std::make_shared<QByteArray>();
+    auto dropped = std::make_shared<bool>(false);
+    const auto drop = [socket, dropped] {
+      *dropped = true;
+      socket->abort();
+    };
+    connect(socket, &QLocalSocket::readyRead, this, [socket, buffer, dropped, drop] {
+      if (*dropped) return;
+      *buffer += socket->read(kMaxMessageBytes + 1 - buffer->size());
+      if (buffer->size() > kMaxMessageBytes) drop();
+    });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer, dropped] {
+      if (!*dropped) {
+        *buffer += socket->readAll();
+        if (const std::optional<QStringList> lines = decode(*buffer)) emit messageReceived(*lines);
+      }
+      socket->deleteLater();
+    });
+    Scheduler::instance().after(kReadGuardMs, drop, socket);
+  }
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "framework/CallLater.h"
+#include "framework/DeviceProfile.h"
+#include "framework/View.h"
+#include "framework/ViewNavigator.h"
+#include "kit/CustomAlert.h"
+#include "services/ModelLocator.h"
+#include "services/ServiceRequestEngine.h"
+#include "shell/CustomViewNavigatorApplication.h"
+#include "shell/PlaceholderMenu.h"
+#include "shell/RyvMediaPlayer_Tablet.h"
+#include "shell/ViewController.h"
+#include "support/BackendShopFixture.h"
+
+// The application (tablet, placeholder screens) started against the local
+// shop, online: its first connectivity answer is given by the test, its own
+// promotion check at start-up only runs when asked for.
+class ApplicationShopFixture : public BackendShopFixture {
+ protected:
+  void startApplication(const QStringList& launchArguments = {}, bool withStartupPromotionCheck = false) {
+    DeviceProfile::useTabletFixture();
+    ViewController::reset();
+    auto steps = CustomViewNavigatorApplication::defaultSteps();
+    // The shop fixture loaded the settings already.
+    steps.setConfigData = [](const std::optional<QByteArray>&) {};
+    steps.initNetworkChangeDetection = [this](std::function<void()> onStatus) -> std::function<void()> {
+      statusListener = onStatus;
+      return [this] { statusListener = nullptr; };
+    };
+    steps.isOnline = [this] { return online; };
+    steps.makeMenu = [](bool, bool) -> IApplicationMenu* { return new PlaceholderMenu; };
+    const auto realCheck = steps.checkForActivePromotion;
+    steps.checkForActivePromotion = [this, realCheck, withStartupPromotionCheck] {
+      ++startupPromotionChecks;
+      if (withStartupPromotionCheck) realCheck();
+    };
+    app = std::make_unique<RyvMediaPlayer_Tablet>(steps);
+    app->castDeviceConfigXML.reset();
+    app->launchArguments = launchArguments;
+    app->resize(DeviceProfile::defaultWindowSize(DeviceProfile::Tablet));
+    app->start();
+    app->show();
+  }
+  void SetUp() override {
+    BackendShopFixture::SetUp();
+    watchReplies();
+  }
+  // The first connectivity answer: online, the set-up follows the shop's
+  // genre answer; offline at once.
+  void answerConnectivity() {
+    if (statusListener) statusListener();
+    waitUntil([this] { return navigator() != nullptr; });
+    settle();
+  }
+  void TearDown() override {
+    if (CustomAlert::isShowing()) CustomAlert::cancel();
+    app.reset();
+    ViewController::reset();
+  }
+
+  // Runs what waits for the next screen update and the due timers.
+  void settle() {
+    CallLater::flushAll();
+    clock.runDue();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // Waits until n replies from the endpoint ("index/login/") have been
+  // delivered (their callbacks have run), then settles.
+  bool waitForReplies(const QString& endpoint, int n) {
+    const bool ok = waitUntil([&] { return repliesFrom(endpoint) >= n; });
+    settle();
+    return ok;
+  }
+  int repliesFrom(const QString& endpoint) const {
+    int count = 0;
+    for (const QString& path : finishedPaths)
+      if (path.endsWith(QLatin1String("/orvoMageApi/") + endpoint)) ++count;
+    return count;
+  }
+  void watchReplies() {
+    QNetworkAccessManager& network = ServiceRequestEngine::instance().network();
+    QObject::connect(&network, &QNetworkAccessManager::finished, &watcher,
+                     [this](QNetworkReply* reply) { finishedPaths.append(reply->url().path()); });
+  }
+
+  ViewNavigator* navigator() const { return app ? app->navigator() : nullptr; }
+  View* active() const { return navigator() ? navigator()->activeView() : nullptr; }
+  QString activeViewId() const { return ViewController::viewIdOf(active()); }
+  QString activeClass() const { return ViewController::screenClassOf(active()); }
+  ViewDataPtr activeData() const { return active() ? active()->data() : nullptr; }
+
+  QObject watcher;
+  QStringList finishedPaths;
+  bool online = true;
+  int startupPromotionChecks = 0;
+  std::function<void()> statusListener;
+  std::unique_ptr<CustomViewNavigatorApplication> app;
+};
