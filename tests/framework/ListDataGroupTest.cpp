@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -119,6 +120,14 @@ TEST_F(ListDataGroupTest, NewDataRefreshesReusedRenderersAndVirtualLayoutCanBeOf
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(group.getElementAt(i)) << i;
   EXPECT_EQ(static_cast<RecordingRenderer*>(group.getElementAt(5))->current, "f");
   EXPECT_EQ(group.getElementAt(6), nullptr);
+
+  // A new renderer class: every renderer of the old one goes, none is left behind.
+  QPointer<ItemRenderer> old = group.getElementAt(0);
+  group.setItemRendererFactory([] { return new RecordingRenderer; });
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(old.isNull());
+  EXPECT_EQ(int(group.findChildren<ItemRenderer*>(Qt::FindDirectChildrenOnly).size()), group.liveRendererCount());
+  EXPECT_EQ(group.activeRendererCount(), 6);
 }
 
 // Every renderer that shows is the one the group gives for its index and
