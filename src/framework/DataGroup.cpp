@@ -17,15 +17,20 @@ DataGroup::~DataGroup() {
 void DataGroup::setDataProvider(const QVariantList& items) {
   releaseAll();
   m_items = items;
+  ++m_generation;
   m_typicalValid = false;
+  const QPoint before = m_scroll;
   m_scroll = clamped(m_scroll);
   refresh();
+  // Fewer items can pull the view back: the listeners of the position hear it.
+  if (m_scroll != before) emit scrollPositionChanged();
 }
 
 void DataGroup::setItemRendererFactory(RendererFactory factory) {
   releaseAll();
   for (ItemRenderer* r : std::as_const(m_pool)) r->deleteLater();
   m_pool.clear();
+  ++m_generation;
   m_factory = std::move(factory);
   m_typicalValid = false;
   refresh();
@@ -135,8 +140,13 @@ void DataGroup::updateDisplayList(int width, int height) {
 }
 
 void DataGroup::refresh() {
-  if (m_refreshing) return;
+  if (m_refreshing) {
+    m_refreshAgain = true;
+    return;
+  }
   m_refreshing = true;
+  m_refreshAgain = false;
+  const quint64 generation = m_generation;
   int first = 0;
   int last = numElements() - 1;
   if (m_virtual) std::tie(first, last) = indicesInView();
@@ -151,19 +161,30 @@ void DataGroup::refresh() {
     }
   }
   const QSize typical = typicalItemSize();
-  for (int i = first; i <= last; ++i) {
+  for (int i = first; i <= last && generation == m_generation; ++i) {
     ItemRenderer* r = m_active.value(i, nullptr);
     if (!r) {
       r = takeRenderer();
+      // A listener of the new renderer replaced the items: this pass is stale.
+      if (generation != m_generation) {
+        poolRenderer(r);
+        break;
+      }
       m_active.insert(i, r);
       r->setItemIndex(i);
       r->setData(m_items.at(i));
+      // The renderer itself replaced the items.
+      if (generation != m_generation) break;
       r->setSelected(i == m_selected);
     }
     r->setGeometry(m_layout->itemRect(i, typical, size()).translated(-m_scroll));
     if (r->isHidden()) r->show();
   }
   m_refreshing = false;
+  if (m_refreshAgain || generation != m_generation) {
+    refresh();
+    return;
+  }
   const QSize c = contentSize();
   if (c != m_lastContent) {
     m_lastContent = c;

@@ -105,4 +105,6 @@ class DataGroup : public Component {
   int m_selected = -1;
   QSize m_lastContent;
   bool m_refreshing = false;
+  bool m_refreshAgain = false;
+  quint64 m_generation = 0;  // counts replacements of the items and of the factory
 };

@@ -75,8 +75,10 @@ ListBase* ListBase::ownerOf(const QWidget* widget) {
 void ListBase::rendererClicked(ItemRenderer* renderer) {
   const int index = renderer->itemIndex();
   if (index < 0 || index >= m_items.size()) return;
+  // The record is taken first: a listener of the selection may replace the items.
+  const QVariant item = m_items.at(index);
   setSelectedIndex(index);
-  emit itemClicked(index, m_items.at(index));
+  emit itemClicked(index, item);
 }
 
 void ListBase::dispatchItemAction(const QString& type, const QVariant& payload) { emit itemAction(type, payload); }

@@ -7,7 +7,8 @@ namespace {
 // `gap` between them, starting at `start`, that intersect [from, to).
 std::pair<int, int> slotsIn(int count, int start, int size, int gap, int from, int to) {
   if (count <= 0 || size <= 0 || to <= from) return {0, -1};
-  const int step = size + gap;
+  // A negative gap as large as the item would make every slot start at the same place.
+  const int step = std::max(1, size + gap);
   int first = (from - start) / step;
   if (from < start) first = 0;
   // A gap at the top of the range belongs to no slot.
@@ -98,7 +99,7 @@ int TileLayout::columnCount(QSize typical, QSize view) const {
   if (requestedColumnCount > 0) return requestedColumnCount;
   const int w = atLeastOne(itemSize(typical, view).width());
   const int room = view.width() - padding.left - padding.right;
-  return std::max(1, (room + horizontalGap) / (w + horizontalGap));
+  return std::max(1, (room + horizontalGap) / atLeastOne(w + horizontalGap));
 }
 
 QRect TileLayout::itemRect(int index, QSize typical, QSize view) const {

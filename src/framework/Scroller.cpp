@@ -17,18 +17,26 @@ Scroller::~Scroller() { QScroller::ungrabGesture(this); }
 QScroller* Scroller::kinetic() const { return QScroller::scroller(const_cast<Scroller*>(this)); }
 
 void Scroller::setViewport(DataGroup* group) {
+  if (m_viewport) disconnect(m_viewport, nullptr, this, nullptr);
   m_viewport = group;
   if (group) {
     group->setParent(this);
     group->setGeometry(rect());
     group->show();
+    // Items that come or go during a fling change the range it may run in.
+    connect(group, &DataGroup::contentSizeChanged, this, [this] {
+      if (kinetic()->state() != QScroller::Inactive) kinetic()->resendPrepareEvent();
+    });
   }
 }
 
 void Scroller::setVerticalScrollPolicy(const QString& policy) { m_verticalPolicy = policy; }
 void Scroller::setHorizontalScrollPolicy(const QString& policy) { m_horizontalPolicy = policy; }
 
-void Scroller::setSnapPositionsX(const QList<qreal>& positions) { kinetic()->setSnapPositionsX(positions); }
+void Scroller::setSnapPositionsX(const QList<qreal>& positions) {
+  m_snapX = positions;
+  kinetic()->setSnapPositionsX(positions);
+}
 void Scroller::setSnapPositionsY(const QList<qreal>& positions) { kinetic()->setSnapPositionsY(positions); }
 
 void Scroller::setPageScrollingEnabled(bool on) {

@@ -31,6 +31,7 @@ class Scroller : public Component {
   // Kinetic scrolling (on by default).
   QScroller* kinetic() const;
   void setSnapPositionsX(const QList<qreal>& positions);
+  QList<qreal> snapPositionsX() const { return m_snapX; }
   void setSnapPositionsY(const QList<qreal>& positions);
   // Page scrolling: a swipe comes to rest on the next snap position.
   void setPageScrollingEnabled(bool on);
@@ -53,4 +54,5 @@ class Scroller : public Component {
   QString m_horizontalPolicy = QStringLiteral("auto");
   bool m_paging = false;
   bool m_interacting = false;
+  QList<qreal> m_snapX;
 };

@@ -1,5 +1,7 @@
 #include "kit/BannerList.h"
 
+#include <QEvent>
+
 #include <cmath>
 
 #include "framework/CallLater.h"
@@ -70,6 +72,7 @@ void BannerList::childrenCreated() {
 void BannerList::partAdded(const QString& name, QObject* instance) {
   DynamicContentList::partAdded(name, instance);
   if (name == QLatin1String("indicator")) m_indicator = static_cast<SpriteElement*>(instance);
+  else if (name == QLatin1String("dataGroup")) instance->installEventFilter(this);
 }
 
 void BannerList::partRemoved(const QString& name, QObject* instance) {
@@ -106,9 +109,10 @@ void BannerList::onRemovedFromStage() {
   if (!m_phone) listenForTouches(false);
 }
 
-void BannerList::resizeEvent(QResizeEvent* e) {
-  DynamicContentList::resizeEvent(e);
-  updateSnapPositions();  // the centre of the view moved
+bool BannerList::eventFilter(QObject* watched, QEvent* e) {
+  // The view's centre moves when the data group (not only the list) is resized.
+  if (watched == dataGroup() && e->type() == QEvent::Resize) updateSnapPositions();
+  return DynamicContentList::eventFilter(watched, e);
 }
 
 void BannerList::onTouchInteractionEnd() {

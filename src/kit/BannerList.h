@@ -60,7 +60,7 @@ class BannerList : public DynamicContentList {
   void partAdded(const QString& name, QObject* instance) override;
   void partRemoved(const QString& name, QObject* instance) override;
   void onRemovedFromStage() override;
-  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void listenForTouches(bool on);

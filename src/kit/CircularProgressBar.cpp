@@ -20,7 +20,8 @@ int CircularProgressBar::endAngleFor(int percent) {
 }
 
 void CircularProgressBar::setProgress(double value, double max) {
-  if (value < 0 || value > max) return;
+  // 0 of 0 bytes gives no number: such a value is out of range like any other.
+  if (std::isnan(value) || std::isnan(max) || value < 0 || value > max) return;
   if (max != m_maximum && max > 0) m_maximum = max;
   if (value == m_value) return;
   m_value = value;

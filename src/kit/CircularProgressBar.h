@@ -19,7 +19,7 @@ class CircularProgressBar : public SkinnableComponent {
  public:
   explicit CircularProgressBar(QWidget* parent = nullptr);
 
-  // Shows value out of max; values below 0 or above max change nothing, and
+  // Shows value out of max; values below 0, above max or NaN change nothing, and
   // a value equal to the stored one is not redrawn.
   void setProgress(double value, double max = 1);
   double value() const { return m_value; }

@@ -50,9 +50,20 @@ void Core_Genre_CalloutButton::fillFromModel() {
   const QVariantList genres = ModelLocator::getInstance()->genreArray();
   if (genres.isEmpty()) return;
   m_itemList->setDataProvider(genres);
+  findChosenIndex();
+}
+
+void Core_Genre_CalloutButton::setSelectedGenre(const QVariant& genre) {
+  m_chosen = genre;
+  findChosenIndex();
+}
+
+void Core_Genre_CalloutButton::findChosenIndex() {
   m_chosenIndex = -1;
-  for (int i = 0; i < genres.size(); ++i)
-    if (m_chosen.isValid() && genres.at(i) == m_chosen) m_chosenIndex = i;
+  if (!m_itemList || !m_chosen.isValid()) return;
+  const QVariantList genres = m_itemList->dataProvider();
+  for (int i = 0; i < genres.size() && m_chosenIndex < 0; ++i)
+    if (genres.at(i) == m_chosen) m_chosenIndex = i;
 }
 
 QVariant Core_Genre_CalloutButton::getSelectedSortByGenreItem() const {

@@ -29,7 +29,7 @@ class Core_Genre_CalloutButton : public CalloutButton {
 
   void setGenreSelectedCallback(GenreCallback callback) { m_callback = std::move(callback); }
   // The genre last chosen (also written by setSelectedGenre).
-  void setSelectedGenre(const QVariant& genre) { m_chosen = genre; }
+  void setSelectedGenre(const QVariant& genre);
   QVariant chosenGenre() const { return m_chosen; }
 
   // The list's selected genre, invalid when none is selected or there is no list.
@@ -59,6 +59,7 @@ class Core_Genre_CalloutButton : public CalloutButton {
  private:
   void onListClicked();
   void onClear();
+  void findChosenIndex();
 
   GenreCallback m_callback;
   QVariant m_chosen;

@@ -13,13 +13,29 @@ void ImageButton::replaceFace(QPointer<QWidget>& slot, const QString& asset) {
   if (!made) return;
   made->hide();
   made->setAttribute(Qt::WA_TransparentForMouseEvents);
-  if (slot && slot != m_current) slot->deleteLater();
+  QWidget* old = slot;
   slot = made;
+  if (!old) return;
+  // The face on show goes with its picture; the next showFace puts the new one up.
+  if (old == m_current) {
+    old->hide();
+    m_current = nullptr;
+  }
+  old->deleteLater();
 }
 
-void ImageButton::setUpIcon(const QString& asset) { replaceFace(m_up, asset); }
-void ImageButton::setOverIcon(const QString& asset) { replaceFace(m_over, asset); }
-void ImageButton::setDownIcon(const QString& asset) { replaceFace(m_down, asset); }
+void ImageButton::setUpIcon(const QString& asset) {
+  replaceFace(m_up, asset);
+  if (m_face != Face::None) showFace(m_face);
+}
+void ImageButton::setOverIcon(const QString& asset) {
+  replaceFace(m_over, asset);
+  if (m_face != Face::None) showFace(m_face);
+}
+void ImageButton::setDownIcon(const QString& asset) {
+  replaceFace(m_down, asset);
+  if (m_face != Face::None) showFace(m_face);
+}
 
 QWidget* ImageButton::faceObject(Face face) const {
   switch (face) {
@@ -44,15 +60,9 @@ void ImageButton::styleChanged(const QString& key) {
 
 void ImageButton::stylesChanged() {
   const StyleReader s = styles();
-  QWidget* shown = m_current;
   if (s.has(QStringLiteral("upIcon"))) replaceFace(m_up, s.icon(QStringLiteral("upIcon")));
   if (s.has(QStringLiteral("overIcon"))) replaceFace(m_over, s.icon(QStringLiteral("overIcon")));
   if (s.has(QStringLiteral("downIcon"))) replaceFace(m_down, s.icon(QStringLiteral("downIcon")));
-  if (shown && shown != m_up && shown != m_over && shown != m_down) {
-    shown->hide();
-    shown->deleteLater();
-    m_current = nullptr;
-  }
   showFace(isEnabled() ? Face::Up : Face::Disabled);
 }
 

@@ -11,8 +11,25 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#endif
 
 namespace {
+// Whether the other end of a connected local socket runs as this user. Where
+// the system cannot tell, the socket's own access rights stand alone.
+bool peerIsThisUser(const QLocalSocket& socket) {
+#ifdef Q_OS_LINUX
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return false;
+  return peer.uid == ::getuid();
+#else
+  Q_UNUSED(socket);
+  return true;
+#endif
+}
+
 bool isPlainLine(const QString& line) {
   for (const QChar c : line)
     if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Surrogate || c.isNonCharacter())
@@ -39,7 +56,11 @@ SingleInstanceChannel::SingleInstanceChannel(QString name, QObject* parent)
   connect(&m_server, &QLocalServer::newConnection, this, &SingleInstanceChannel::onNewConnection);
 }
 
-SingleInstanceChannel::~SingleInstanceChannel() { m_server.close(); }
+SingleInstanceChannel::~SingleInstanceChannel() {
+  // The open connections go with the server; they no longer count.
+  for (QLocalSocket* socket : m_server.findChildren<QLocalSocket*>()) socket->disconnect(this);
+  m_server.close();
+}
 
 bool SingleInstanceChannel::listen() {
   if (m_server.isListening()) return true;
@@ -86,6 +107,11 @@ bool SingleInstanceChannel::handOver(const QString& name, const QStringList& lin
   QLocalSocket socket;
   socket.connectToServer(name);
   if (!socket.waitForConnected(timeoutMs)) return false;
+  // A socket of another user under this name gets no link.
+  if (!peerIsThisUser(socket)) {
+    socket.abort();
+    return false;
+  }
   socket.write(encode(lines).value_or(QByteArrayLiteral("\n")));
   if (!socket.waitForBytesWritten(timeoutMs)) {
     socket.abort();
@@ -98,11 +124,20 @@ bool SingleInstanceChannel::handOver(const QString& name, const QStringList& lin
 
 void SingleInstanceChannel::onNewConnection() {
   while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+    // Only this user's launches, and only a few at a time.
+    if (!peerIsThisUser(*socket) || m_open >= kMaxOpenConnections) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    ++m_open;
+    connect(socket, &QObject::destroyed, this, [this] { --m_open; });
     auto buffer = std::make_shared<QByteArray>();
     auto dropped = std::make_shared<bool>(false);
     const auto drop = [socket, dropped] {
       *dropped = true;
       socket->abort();
+      socket->deleteLater();
     };
     connect(socket, &QLocalSocket::readyRead, this, [socket, buffer, dropped, drop] {
       if (*dropped) return;
@@ -111,7 +146,7 @@ void SingleInstanceChannel::onNewConnection() {
     });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer, dropped] {
       if (!*dropped) {
-        *buffer += socket->readAll();
+        *buffer += socket->read(kMaxMessageBytes + 1 - buffer->size());
         if (const std::optional<QStringList> lines = decode(*buffer)) emit messageReceived(*lines);
       }
       socket->deleteLater();

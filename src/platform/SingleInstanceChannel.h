@@ -21,12 +21,17 @@ class QLocalSocket;
 // (a connection that sends nothing is no message). The running instance
 // reads one message per connection until the sender closes it; a connection
 // that sends more than the limit, anything that is not such text, or that is
-// not finished within kReadGuardMs (on the Scheduler) is dropped unread.
+// not finished within kReadGuardMs (on the Scheduler) is dropped unread, and
+// so is one beyond kMaxOpenConnections. Where the system tells who is at the
+// other end (Linux), both sides talk only to a peer of the same user: a
+// socket that another user made under the name gets no message.
 class SingleInstanceChannel : public QObject {
   Q_OBJECT
  public:
   static constexpr qsizetype kMaxMessageBytes = 4096;
   static constexpr int kReadGuardMs = 2000;
+  // Connections read at the same time; more are closed at once.
+  static constexpr int kMaxOpenConnections = 8;
 
   // The socket name for this user and application.
   static QString defaultName(const QString& application);
@@ -61,4 +66,5 @@ class SingleInstanceChannel : public QObject {
   void onNewConnection();
   QLocalServer m_server;
   QString m_name;
+  int m_open = 0;
 };

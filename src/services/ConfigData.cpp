@@ -122,6 +122,9 @@ void ConfigData::setConfigData(const std::optional<QByteArray>& document) {
     replaceText(debugMode_definition, debug, QStringLiteral("definition"));
     replaceText(debugMode_SSLUsername, debug, QStringLiteral("SSLUsername"));
     replaceText(debugMode_SSLPassword, debug, QStringLiteral("SSLPassword"));
+    // The device a debugging runtime asks promotions for; the defaults stay when not given.
+    applyText(debugMode_promotionDeviceId, debug, QStringLiteral("promotionDeviceId"));
+    applyText(debugMode_promotionDeviceModel, debug, QStringLiteral("promotionDeviceModel"));
   }
 
   if (player.isValid()) {

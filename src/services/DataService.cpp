@@ -164,8 +164,9 @@ void DataService::getAjaxVideoList(const QString& section, int pageNumber, Succe
 
 void DataService::loginUserWithUsernameAndPassword(const QVariantMap& loginDetails, SuccessCallback callBackFunction,
                                                    ErrorCallback errorCallbackFunction,
-                                                   const Headers& extraRequestHeaders) {
-  signIn(loginDetails, std::move(callBackFunction), std::move(errorCallbackFunction), extraRequestHeaders, {});
+                                                   const Headers& extraRequestHeaders, SilentCallback noOutcome) {
+  signIn(loginDetails, std::move(callBackFunction), std::move(errorCallbackFunction), extraRequestHeaders,
+         std::move(noOutcome));
 }
 
 void DataService::signIn(const QVariantMap& loginDetails, SuccessCallback callBackFunction,

@@ -83,10 +83,12 @@ class DataService {
   // One page of a catalogue section; the success callback receives the whole reply.
   static void getAjaxVideoList(const QString& section, int pageNumber, SuccessCallback callBackFunction,
                                ErrorCallback errorCallbackFunction = {}, const QString& genreOption = {});
-  // The sign-in; the success callback receives the new session id.
+  // The sign-in; the success callback receives the new session id. noOutcome
+  // runs for a reply that calls neither callback.
   static void loginUserWithUsernameAndPassword(const QVariantMap& loginDetails, SuccessCallback callBackFunction,
                                                ErrorCallback errorCallbackFunction = {},
-                                               const Headers& extraRequestHeaders = {});
+                                               const Headers& extraRequestHeaders = {},
+                                               SilentCallback noOutcome = {});
 
   // Loads the decoded service sections document (the record with its root
   // member); returns its `serviceConfig` record, or none. A second load throws

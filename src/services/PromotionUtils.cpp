@@ -184,7 +184,9 @@ void PromotionUtils::redeem() {
                                if (isTrue(event.value())) signInForPromotion();
                              });
       },
-      {ServiceRequestEngine::Header{SESSION_HEADER.toUtf8(), promotionSessionId.toUtf8()}});
+      {ServiceRequestEngine::Header{SESSION_HEADER.toUtf8(), promotionSessionId.toUtf8()}},
+      // An answer that calls nothing: the overlay goes, silently.
+      [] { ProcessIndicator::close(); });
 }
 
 void PromotionUtils::signInForPromotion() {

@@ -1,6 +1,7 @@
 #include "shell/PlaceholderScreen.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include "shell/NavigationTable.h"
@@ -25,6 +26,9 @@ void PlaceholderScreen::createChildren() {
     label->setObjectName(id);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xdd, 0xdd, 0xdd));  // readable on the dark backgrounds
+    label->setPalette(palette);
     layout->addWidget(label);
     return label;
   };

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -119,6 +120,89 @@ TEST_F(ListDataGroupTest, NewDataRefreshesReusedRenderersAndVirtualLayoutCanBeOf
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(group.getElementAt(i)) << i;
   EXPECT_EQ(static_cast<RecordingRenderer*>(group.getElementAt(5))->current, "f");
   EXPECT_EQ(group.getElementAt(6), nullptr);
+
+  // A new renderer class: every renderer of the old one goes, none is left behind.
+  QPointer<ItemRenderer> old = group.getElementAt(0);
+  group.setItemRendererFactory([] { return new RecordingRenderer; });
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(old.isNull());
+  EXPECT_EQ(int(group.findChildren<ItemRenderer*>(Qt::FindDirectChildrenOnly).size()), group.liveRendererCount());
+  EXPECT_EQ(group.activeRendererCount(), 6);
+}
+
+// Every renderer that shows is the one the group gives for its index and
+// shows that item's record; no hidden one is counted as shown.
+void expectNoStaleRenderers(const DataGroup& group) {
+  int shown = 0;
+  for (auto* r : group.findChildren<RecordingRenderer*>(Qt::FindDirectChildrenOnly)) {
+    if (r->isHidden()) continue;
+    ++shown;
+    ASSERT_GE(r->itemIndex(), 0);
+    ASSERT_LT(r->itemIndex(), group.numElements());
+    EXPECT_EQ(group.getElementAt(r->itemIndex()), r);
+    EXPECT_EQ(r->current, group.dataProvider().at(r->itemIndex()).toString());
+  }
+  EXPECT_EQ(shown, group.activeRendererCount());
+}
+
+TEST_F(ListDataGroupTest, DataReplacedWhileScrolledKeepsRenderersTrue) {
+  struct Case {
+    const char* name;
+    int before;
+    int scrollTo;
+    int after;
+    int expectedScroll;
+  };
+  const Case cases[] = {
+      {"fewer items pull the view back", 100, 3000, 10, 400 - 100},
+      {"no items at all", 100, 3000, 0, 0},
+      {"more items keep the place", 20, 500, 200, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    group.setVerticalScrollPosition(0);
+    group.setDataProvider(items(c.before));
+    group.setVerticalScrollPosition(c.scrollTo);
+    QSignalSpy moved(&group, &DataGroup::scrollPositionChanged);
+    QVariantList next;
+    for (int i = 0; i < c.after; ++i) next << QStringLiteral("new %1").arg(i);
+    group.setDataProvider(next);
+    EXPECT_EQ(group.verticalScrollPosition(), c.expectedScroll);
+    EXPECT_EQ(moved.count(), c.expectedScroll != std::min(c.scrollTo, c.before * 40 - 100) ? 1 : 0);
+    EXPECT_EQ(group.contentHeight(), c.after * 40);
+    expectNoStaleRenderers(group);
+  }
+}
+
+TEST_F(ListDataGroupTest, ItemsReplacedFromInsideARendererOrWhileScrollingNeverCrash) {
+  // A listener that loads the next page when the view nears the end, as the catalogue screens do.
+  group.setDataProvider(items(30));
+  QObject::connect(&group, &DataGroup::scrollPositionChanged, &group, [this] {
+    if (group.verticalScrollPosition() + 100 >= group.contentHeight() - 40 && group.numElements() < 90)
+      group.setDataProvider(group.dataProvider() + items(30));
+  });
+  for (int y = 0; y < 5000; y += 55) group.setVerticalScrollPosition(y);
+  EXPECT_EQ(group.numElements(), 90);
+  EXPECT_EQ(group.verticalScrollPosition(), 90 * 40 - 100);
+  expectNoStaleRenderers(group);
+  QObject::disconnect(&group, &DataGroup::scrollPositionChanged, &group, nullptr);
+
+  // A renderer's listener that replaces the items while the group fills the
+  // view: the first renderer made measures the typical size, the second is
+  // made for row 1 in the middle of the pass.
+  bool replaced = false;
+  int created = 0;
+  QObject::connect(&group, &DataGroup::rendererCreated, &group, [this, &replaced, &created](ItemRenderer*) {
+    if (++created != 2) return;
+    replaced = true;
+    group.setDataProvider({"only"});
+  });
+  group.setVerticalScrollPosition(0);
+  group.setItemRendererFactory([] { return new RecordingRenderer; });
+  EXPECT_TRUE(replaced);
+  EXPECT_EQ(group.numElements(), 1);
+  EXPECT_EQ(group.activeRendererCount(), 1);
+  expectNoStaleRenderers(group);
 }
 
 TEST(ListBaseTest, TapsSelectAndActionsReachTheOwningList) {
@@ -147,6 +231,26 @@ TEST(ListBaseTest, TapsSelectAndActionsReachTheOwningList) {
   EXPECT_FALSE(list.dataGroup()->getElementAt(10)->selected());
 }
 
+TEST(ListBaseTest, ATapWhoseListenerReplacesTheItemsStillReportsItsRecord) {
+  ShownList shown;
+  ListBase& list = shown.list;
+  list.setDataProvider(items(20));
+  Component::validateAllNow();
+  // The screen reloads on the selection (the list is emptied under the tap).
+  QObject::connect(&list, &ListBase::selectionChanged, &list, [&list](int index) {
+    if (index >= 0) list.setDataProvider({});
+  });
+  QSignalSpy clicks(&list, &ListBase::itemClicked);
+  ItemRenderer* third = list.dataGroup()->getElementAt(2);
+  ASSERT_TRUE(third);
+  QTest::mouseClick(third, Qt::LeftButton, {}, QPoint(10, 10));
+  ASSERT_EQ(clicks.count(), 1);
+  EXPECT_EQ(clicks.at(0).at(0).toInt(), 2);
+  EXPECT_EQ(clicks.at(0).at(1).toString(), "item 2");
+  EXPECT_EQ(list.dataGroup()->activeRendererCount(), 0);
+  EXPECT_EQ(list.selectedIndex(), -1);
+}
+
 TEST(ListBaseTest, ScrollerReportsInteractionsAndHonoursPolicies) {
   ShownList shown;
   ListBase& list = shown.list;
@@ -166,6 +270,27 @@ TEST(ListBaseTest, ScrollerReportsInteractionsAndHonoursPolicies) {
   k->stop();
   EXPECT_EQ(start.count(), 1);
   EXPECT_EQ(end.count(), 1);
+
+  // Items loaded during a drag give the kinetic scroller its new range at once.
+  struct PrepareCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      count += e->type() == QEvent::ScrollPrepare;
+      return false;
+    }
+  } prepares;
+  scroller->installEventFilter(&prepares);
+  k->handleInput(QScroller::InputPress, QPointF(100, 100), 200);
+  k->handleInput(QScroller::InputMove, QPointF(100, 60), 250);
+  k->handleInput(QScroller::InputMove, QPointF(100, 20), 300);
+  ASSERT_NE(k->state(), QScroller::Inactive);
+  const int before = prepares.count;
+  list.setDataProvider(items(80));
+  EXPECT_EQ(prepares.count, before + 1);
+  k->stop();
+  list.setDataProvider(items(50));  // at rest the next gesture asks anyway
+  EXPECT_EQ(prepares.count, before + 1);
+  scroller->removeEventFilter(&prepares);
 
   // The range the kinetic scroller may move in: the content minus the view,
   // nothing in a direction whose policy is "off".

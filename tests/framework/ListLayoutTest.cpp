@@ -79,6 +79,44 @@ TEST(ListLayoutTest, ItemsInViewSkipGapsAndStayInRange) {
   EXPECT_EQ(tiles.second, 8);
 }
 
+TEST(ListLayoutTest, DegenerateSizesAndGapsStayInRange) {
+  // Negative gaps as large as the items, empty typical sizes and empty views
+  // must neither divide by zero nor give indices outside the items.
+  struct Case {
+    const char* name;
+    int gap;
+    QSize typical;
+    QSize view;
+  };
+  const Case cases[] = {
+      {"gap cancels the item", -100, QSize(100, 100), QSize(300, 300)},
+      {"gap larger than the item", -150, QSize(100, 100), QSize(300, 300)},
+      {"gap cancels a one-unit item", -1, QSize(1, 1), QSize(50, 50)},
+      {"empty typical size", 0, QSize(0, 0), QSize(300, 300)},
+      {"empty view", 10, QSize(100, 100), QSize(0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VerticalLayout v;
+    v.gap = c.gap;
+    HorizontalLayout h;
+    h.gap = c.gap;
+    TileLayout t;
+    t.horizontalGap = t.verticalGap = c.gap;
+    EXPECT_GE(t.columnCount(c.typical, c.view), 1);
+    for (const ListLayout* l : std::initializer_list<const ListLayout*>{&v, &h, &t}) {
+      for (const QRect visible : {QRect(0, 0, 300, 300), QRect(-50, -50, 20, 20), QRect(0, 5000, 300, 300)}) {
+        const auto [first, last] = l->indicesInView(10, c.typical, c.view, visible);
+        if (first > last) continue;  // none in view
+        EXPECT_GE(first, 0);
+        EXPECT_LE(last, 9);
+      }
+      l->contentSize(10, c.typical, c.view);
+      l->itemRect(9, c.typical, c.view);
+    }
+  }
+}
+
 TEST(ListLayoutTest, ScrollPositionToShowMovesAsLittleAsNeeded) {
   HorizontalLayout h;
   h.gap = 0;

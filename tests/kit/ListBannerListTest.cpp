@@ -121,6 +121,7 @@ TEST_F(BannerListTest, PhoneBannersFillTheWidthAndDotsFollowTheScroller) {
   EXPECT_EQ(list->selectedDot(), 0);
   ASSERT_TRUE(list->dataGroup()->getElementAt(0));
   EXPECT_EQ(list->dataGroup()->getElementAt(0)->width(), 480);
+  EXPECT_EQ(list->scroller()->snapPositionsX(), (QList<qreal>{0, 480, 960, 1440}));  // one banner a page
 
   // A swipe that ends at 720 selects banner 2.
   QScroller* k = list->scroller()->kinetic();
@@ -209,6 +210,54 @@ TEST_F(BannerListTest, TabletCentreBannerIsSetApartOnlyWithMoreThanTwo) {
     EXPECT_DOUBLE_EQ(r->alpha(), 0.4);
   }
   EXPECT_TRUE(static_cast<TestBannerRenderer*>(list->dataGroup()->getElementAt(3))->isVisibleIndex());
+}
+
+TEST_F(BannerListTest, TabletSwipesComeToRestWithABannerCentred) {
+  // Banners 300 wide every 320 units; each centre at 320 i + 150 is brought
+  // to the view's centre, kept inside 0 .. content - view (1900 - view).
+  DeviceProfile::useTabletFixture();
+  struct Case {
+    int listWidth;
+    QList<qreal> positions;
+  };
+  const Case cases[] = {{1024, {0, 0, 278, 598, 876, 876}}, {600, {0, 170, 490, 810, 1130, 1300}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.listWidth);
+    make(1024, "columnWidth: 300; horizontalGap: 20;", c.listWidth);
+    list->setDataProvider(banners(6));
+    Component::validateAllNow();
+    EXPECT_EQ(list->scroller()->snapPositionsX(), c.positions);
+  }
+  // The centre of the view moves with a resize.
+  list->resize(1024, 221);
+  Component::validateAllNow();
+  EXPECT_EQ(list->scroller()->snapPositionsX(), cases[0].positions);
+}
+
+TEST_F(BannerListTest, TouchesAreHeardWithMoreThanOneBannerAndOnlyOnStage) {
+  DeviceProfile::useTabletFixture();
+  make(1024, "columnWidth: 300; horizontalGap: 20;");
+  struct Case {
+    int banners;
+    bool heard;
+  };
+  const Case cases[] = {{3, true}, {1, false}, {0, false}, {2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.banners);
+    list->setDataProvider(banners(c.banners));
+    CallLater::flush();
+    list->dataGroup()->setHorizontalScrollPosition(list->dataGroup()->maxScrollPosition().x());
+    list->indicator()->clearGraphics();
+    emit list->scroller()->touchInteractionEnd();
+    EXPECT_EQ(!list->indicator()->circles().isEmpty(), c.heard);
+  }
+  // Off the stage a tablet's list no longer listens.
+  std::unique_ptr<BannerList> removed(list);
+  list->setParent(nullptr);
+  ASSERT_FALSE(list->isOnStage());
+  list->indicator()->clearGraphics();
+  emit list->scroller()->touchInteractionEnd();
+  EXPECT_TRUE(list->indicator()->circles().isEmpty());
 }
 
 TEST_F(BannerListTest, RestoringAnIndexRedrawsTheDotsOneFrameLater) {

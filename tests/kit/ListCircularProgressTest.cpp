@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QLabel>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "framework/Skin.h"
@@ -62,6 +64,9 @@ TEST_F(CircularProgressTest, NewBarAtZeroKeepsItsSkinTextAndOutOfRangeChangesNot
   bar.setValue(0.25);
   bar.setValue(-0.1);
   bar.setValue(1.5);
+  bar.setValue(std::nan(""));  // a download row's 0 of 0 bytes
+  bar.setProgress(0.5, std::nan(""));
+  bar.setProgress(1, 0);
   EXPECT_EQ(text(), "25%");
   EXPECT_EQ(end(), 90);
   EXPECT_DOUBLE_EQ(bar.value(), 0.25);
@@ -174,10 +179,11 @@ TEST(CircularProgressSkinTest, RingAt0_33And100PercentScreenshots) {
     bool right;  // 3 o'clock: a quarter along the ring
     bool bottom;
     bool left;
+    bool beforeTop;  // 350 degrees: the last stretch before the ring closes
   };
-  const Case cases[] = {{0, "ring_0.png", false, false, false},
-                        {0.33, "ring_33.png", true, false, false},
-                        {1, "ring_100.png", true, true, true}};
+  const Case cases[] = {{0, "ring_0.png", false, false, false, false},
+                        {0.33, "ring_33.png", true, false, false, false},
+                        {1, "ring_100.png", true, true, true, true}};
   for (const Case& c : cases) {
     CircularProgressBar bar;
     bar.resize(80, 80);
@@ -195,6 +201,7 @@ TEST(CircularProgressSkinTest, RingAt0_33And100PercentScreenshots) {
     EXPECT_EQ(green(77, 40), c.right) << c.file;
     EXPECT_EQ(green(40, 77), c.bottom) << c.file;
     EXPECT_EQ(green(3, 40), c.left) << c.file;
+    EXPECT_EQ(green(34, 4), c.beforeTop) << c.file;
     EXPECT_EQ(QColor(shot.pixel(40, 20)).rgb() & 0xFFFFFF, 0x202020u) << c.file;  // the circle behind
   }
   StyleSheet::setInstance(nullptr);

@@ -162,7 +162,8 @@ TEST_F(DynamicContentListTest, ScrollPoliciesOffAreCopiedToTheScroller) {
 }
 
 TEST_F(DynamicContentListTest, LoadingWarningAndHideDriveTheLabelOnly) {
-  make("DynamicContentList { listItemRenderer: TestTileRenderer; }");
+  make("DynamicContentList { listItemRenderer: TestTileRenderer; }"
+       "IconLabel { defaultIcon: \":/icons/vector_warningIcon.svg\"; }");
   list->setDataProvider(titles(4));
   ItemRenderer* first = list->dataGroup()->getElementAt(0);
   IconLabel* label = list->iconLabel();
@@ -176,6 +177,7 @@ TEST_F(DynamicContentListTest, LoadingWarningAndHideDriveTheLabelOnly) {
     EXPECT_TRUE(label->includeInLayout());
     EXPECT_EQ(label->text(), "Loading...");
     EXPECT_TRUE(label->isAnimating());
+    EXPECT_EQ(label->icon(), kLoader);
   }
   list->showLoadingAnimation("Fetching titles");
   EXPECT_EQ(label->text(), "Fetching titles");
@@ -184,6 +186,7 @@ TEST_F(DynamicContentListTest, LoadingWarningAndHideDriveTheLabelOnly) {
   EXPECT_EQ(label->text(), "No titles found");
   EXPECT_FALSE(label->isAnimating());
   EXPECT_EQ(label->iconRotation(), 0.0);
+  EXPECT_EQ(label->icon(), ":/icons/vector_warningIcon.svg");  // the default icon is back
   EXPECT_EQ(label->cursor().shape(), Qt::ArrowCursor);  // no warning function: not clickable
 
   list->hideMessage();

@@ -94,6 +94,22 @@ TEST_F(GenreCalloutTest, PickingCallsBackOncePerNewGenreAndAlwaysCloses) {
   EXPECT_EQ(calls[1].toMap().value("text").toString(), "Drama");
 }
 
+TEST_F(GenreCalloutTest, AGenreGivenAsLastChosenIsNotCalledBackAgain) {
+  // The screen hands back the genre it kept in its data cache.
+  make();
+  button->setSelectedGenre(kGenres[1]);
+  pick(1);
+  EXPECT_TRUE(calls.isEmpty());
+  EXPECT_FALSE(button->isDropDownOpen());
+  pick(0);
+  ASSERT_EQ(calls.size(), 1);
+  EXPECT_EQ(calls[0].toMap().value("text").toString(), "Action");
+  // The model's list arriving again keeps the choice.
+  button->fillFromModel();
+  pick(0);
+  EXPECT_EQ(calls.size(), 1);
+}
+
 TEST_F(GenreCalloutTest, ClearCallsBackWithNullEvenWithoutAChoiceAndCloseOnlyCloses) {
   make();
   button->openDropDown();

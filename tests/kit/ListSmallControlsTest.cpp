@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -147,6 +148,19 @@ TEST_F(SmallControlsTest, ImageButtonStylesReplaceThePropertyFaces) {
   button.setStyleName("big");  // all styles anew
   EXPECT_EQ(button.minimumSize(), QSize(28, 28));
   EXPECT_EQ(button.face(), ImageButton::Face::Up);
+
+  // A picture replaced while its face shows: the new one shows, the old one goes.
+  QPointer<QWidget> old = button.currentFace();
+  ASSERT_TRUE(old);
+  button.setUpIcon(over);
+  EXPECT_EQ(button.currentFace(), button.faceObject(ImageButton::Face::Up));
+  EXPECT_NE(button.currentFace(), old.data());
+  EXPECT_EQ(button.minimumSize(), QSize(24, 24));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(old.isNull());
+  int faces = 0;
+  for (QWidget* child : button.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) faces += child->isVisibleTo(&button);
+  EXPECT_EQ(faces, 1);
 }
 
 TEST_F(SmallControlsTest, SingleLinePlacesItsOneLine) {

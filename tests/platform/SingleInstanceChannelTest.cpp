@@ -5,8 +5,23 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <unistd.h>
+#endif
 
 #include "framework/FakeScheduler.h"
 #include "platform/SingleInstanceChannel.h"
@@ -141,3 +156,85 @@ TEST_F(SingleInstance, AConnectionThatNeverFinishesIsDroppedAfterTheGuard) {
   QCoreApplication::processEvents();
   EXPECT_EQ(received.size(), 0);
 }
+
+TEST_F(SingleInstance, OnlyAFewConnectionsAreReadAtOnceAndTheirPlacesComeBack) {
+  SingleInstanceChannel running(name);
+  ASSERT_TRUE(running.listen());
+  QSignalSpy received(&running, &SingleInstanceChannel::messageReceived);
+  // Connections that never finish hold every place.
+  std::vector<std::unique_ptr<QLocalSocket>> held;
+  for (int i = 0; i < SingleInstanceChannel::kMaxOpenConnections; ++i) {
+    held.push_back(std::make_unique<QLocalSocket>());
+    sendRaw(*held.back(), name, "ryv://h/watch-mobile/A\n", false);
+  }
+  ASSERT_TRUE(pumpUntil([&] { return clock.pendingCount() == SingleInstanceChannel::kMaxOpenConnections; }));
+  // One more is closed at once, unread.
+  QLocalSocket extra;
+  sendRaw(extra, name, "ryv://h/watch-mobile/B\ncommand-line\n\n", false);
+  ASSERT_TRUE(pumpUntil([&] { return extra.state() == QLocalSocket::UnconnectedState; }));
+  for (const auto& socket : held) EXPECT_EQ(socket->state(), QLocalSocket::ConnectedState);
+  // The guard frees the places: a launch is heard again.
+  clock.advance(SingleInstanceChannel::kReadGuardMs);
+  ASSERT_TRUE(pumpUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return std::all_of(held.begin(), held.end(),
+                       [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; });
+  }));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (int i = 0; i < SingleInstanceChannel::kMaxOpenConnections + 1; ++i) {
+    ASSERT_TRUE(SingleInstanceChannel::handOver(name, {"ryv://h/watch-mobile/C", "command-line"}));
+    ASSERT_TRUE(pumpUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return received.size() == i + 1;
+    }));
+  }
+  EXPECT_EQ(received.first().first().toStringList().value(0), "ryv://h/watch-mobile/C");
+}
+
+#ifdef Q_OS_LINUX
+// A socket that another user made under the name (a shared temporary folder
+// without a runtime folder) gets no link from a later launch.
+TEST_F(SingleInstance, ALaterLaunchHandsNothingToASocketOfAnotherUser) {
+  if (::getuid() != 0) GTEST_SKIP() << "needs to run as another user";
+  // A folder every user can reach and write to, as the shared temporary folder.
+  QTemporaryDir shared(QStringLiteral("/tmp/ryvtest-shared-XXXXXX"));
+  ASSERT_TRUE(shared.isValid());
+  const QString folder = shared.path();
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+  const QByteArray path = QDir(folder).filePath("ryvtest.instance").toLocal8Bit();
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    // Another user listens under the name and takes what comes.
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(1);
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    if (::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(server, 4) != 0)
+      ::_exit(1);
+    ::chmod(path.constData(), 0777);
+    const char ok = 1;
+    if (::write(ready[1], &ok, 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char ok = 0;
+  const bool listening = ::read(ready[0], &ok, 1) == 1;
+  ::close(ready[0]);
+  EXPECT_TRUE(listening);
+  if (listening) {
+    // The socket answers, yet it is not this user's: no hand-over.
+    QLocalSocket probe;
+    probe.connectToServer(QString::fromLocal8Bit(path));
+    EXPECT_TRUE(probe.waitForConnected(1000));
+    probe.abort();
+    EXPECT_FALSE(SingleInstanceChannel::handOver(QString::fromLocal8Bit(path),
+                                                 {"ryv://h/watch-mobile/A", "command-line"}));
+  }
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+}
+#endif

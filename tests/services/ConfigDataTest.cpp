@@ -229,6 +229,15 @@ TEST_F(ConfigDataTest, DebugCredentialsAreReadOnlyInDebugMode) {
   EXPECT_EQ(ConfigData::debugMode_vendorId, "DEMO-1");
   EXPECT_EQ(ConfigData::debugMode_definition, "hd720");
   EXPECT_EQ(ConfigData::debugMode_videoSource, "x.mp4");
+  EXPECT_EQ(ConfigData::debugMode_promotionDeviceId, "QQVKJES_TW_2398738168854");
+  EXPECT_EQ(ConfigData::debugMode_promotionDeviceModel, "SAMSUNG SM-T700");
+
+  ConfigData::resetToDefaults();
+  ConfigData::setConfigData(settings("<soap>production</soap>", {},
+                                     "<value>true</value><promotionDeviceId>DEV-9</promotionDeviceId>"
+                                     "<promotionDeviceModel>Bench Tablet</promotionDeviceModel>"));
+  EXPECT_EQ(ConfigData::debugMode_promotionDeviceId, "DEV-9");
+  EXPECT_EQ(ConfigData::debugMode_promotionDeviceModel, "Bench Tablet");
 }
 
 TEST_F(ConfigDataTest, PlayerSectionReplacesBuffersAndKeepsDefaultsForMissingOnes) {

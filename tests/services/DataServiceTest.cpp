@@ -290,13 +290,15 @@ TEST_P(ReplyTables, EachClientGivesTheOutcomeOfItsRow) {
   auto page = std::make_shared<CallRecord>();
   DataService::getAjaxVideoList(DataService::AJAX_WATCH_MOVIES, 1, onSuccess(page), onError(page));
   auto login = std::make_shared<CallRecord>();
-  DataService::loginUserWithUsernameAndPassword({{"username", "u"}}, onSuccess(login), onError(login));
+  DataService::loginUserWithUsernameAndPassword({{"username", "u"}}, onSuccess(login), onError(login), {},
+                                                onSilent(login));
   ASSERT_TRUE(finished.waitFor(3));
 
   expectOutcome(*api, row.api, "api call");
   EXPECT_EQ(api->silent, row.api == Outcome::Nothing ? 1 : 0);
   expectOutcome(*page, row.catalogue, "catalogue page");
   expectOutcome(*login, row.signIn, "sign-in");
+  EXPECT_EQ(login->silent, row.signIn == Outcome::Nothing ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReplyTables, ::testing::ValuesIn(kRows), [](const auto& info) {

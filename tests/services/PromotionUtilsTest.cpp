@@ -394,17 +394,32 @@ TEST_F(Promotions, AnyOtherRedemptionErrorSignsOutAndOffersLoginAgain) {
   }
 }
 
-TEST_F(Promotions, ANetworkFailureOfTheRedemptionIsSilent) {
+TEST_F(Promotions, ANetworkFailureOrAnAnswerThatCallsNothingEndsTheRedemptionSilently) {
+  struct Case {
+    const char* what;
+    ShopReply reply;
+  };
+  const Case cases[] = {{"network failure", ShopReply::drop()},
+                        {"neither data nor error", ShopReply::raw("{\"other\":1}")},
+                        {"a list", ShopReply::raw("[1,2]")},
+                        {"JSON null", ShopReply::raw("null")}};
   signIn();
-  shop.script(LocalShop::apiPath(kCheck), ShopReply::data(offer()), 1);
-  check();
-  shop.script(LocalShop::apiPath(kLogin), ShopReply::drop());
-  tap("OK");
-  ASSERT_TRUE(waitForReplies(kLogin, 1));
-  EXPECT_FALSE(ProcessIndicator::isShowing());
-  EXPECT_FALSE(CustomAlert::isShowing());
-  EXPECT_TRUE(AIRAppUtils::isValidLoggedInUser());
-  EXPECT_EQ(activeViewId(), ViewsUtils::VIEW_HOME);
+  int logins = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shop.script(LocalShop::apiPath(kCheck), ShopReply::data(offer()), 1);
+    check();
+    shop.script(LocalShop::apiPath(kLogin), c.reply, c.reply.kind == ShopReply::Kind::Drop ? -1 : 1);
+    tap("OK");
+    ASSERT_TRUE(progressShown("Validating promotion..."));
+    ASSERT_TRUE(waitForReplies(kLogin, ++logins));
+    shop.clearScripts();
+    // "Validating promotion..." goes; nothing else follows.
+    EXPECT_FALSE(ProcessIndicator::isShowing());
+    EXPECT_FALSE(CustomAlert::isShowing());
+    EXPECT_TRUE(AIRAppUtils::isValidLoggedInUser());
+    EXPECT_EQ(activeViewId(), ViewsUtils::VIEW_HOME);
+  }
 }
 
 // ---- The condition
@@ -446,8 +461,12 @@ TEST_F(Promotions, ConditionNoOrCancelDeclinesAndNothingFollows) {
   for (bool cancel : {false, true}) {
     SCOPED_TRACE(cancel);
     const int fulfils = sent(kFulfil).size();
+    // The id as text asks the same question.
+    if (cancel) shop.script(LocalShop::apiPath(kCheck), ShopReply::error("10103", "Agree, as text?"), 1);
     check();
     ASSERT_TRUE(CustomAlert::isShowing());
+    EXPECT_EQ(CustomAlert::view()->title(), "Confirmation");
+    if (cancel) EXPECT_EQ(CustomAlert::view()->message(), "Agree, as text?");
     if (cancel) {
       CustomAlert::cancel();
       settle();

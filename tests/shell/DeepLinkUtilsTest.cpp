@@ -186,6 +186,24 @@ TEST_F(DeepLinkOnShop, ABackendErrorShowsItsMessage) {
   EXPECT_EQ(navigator()->length(), 1);
 }
 
+TEST_F(DeepLinkOnShop, AHostileVendorIdTravelsAsOneUnchangedField) {
+  startApplication();
+  answerConnectivity();
+  // Form syntax, a path, a query and non-ASCII in the vendor id: one field, as given.
+  const QString vendor = QStringLiteral("WD-1001&productID=1&vendorID=WD-1002%26=?x#y..\u00e9");
+  app->onInvokeByOtherApplicationsEvent(invoke(QStringLiteral("ryv://h/watch-mobile/") + vendor + "/../../x"));
+  ASSERT_TRUE(waitForReplies("index/getProductDetails/", 1));
+  ASSERT_EQ(detailRequests().size(), 1);
+  const QMap<QString, QString> form = detailRequests().first().form();
+  EXPECT_EQ(form.value("vendorID"), vendor);
+  EXPECT_FALSE(form.contains("productID"));
+  EXPECT_EQ(form.size(), 1);
+  // The shop knows no such title: its message, no detail screen.
+  ASSERT_TRUE(CustomAlert::isShowing());
+  EXPECT_EQ(CustomAlert::view()->message(), "Current Product Does Not Exist");
+  EXPECT_EQ(navigator()->length(), 1);
+}
+
 TEST(DeepLinkParts, ADesktopLaunchGivesTheLinkAndItsSource) {
   EXPECT_TRUE(DeepLinkUtils::invokeFromCommandLine({}).isEmpty());
   const QStringList invoke = DeepLinkUtils::invokeFromCommandLine({"ryv://h/watch-mobile/WD-1001"});

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "framework/FormItem.h"
@@ -180,7 +182,9 @@ TEST_F(ProgressSkinTest, ZeroPaintsOnlyTheBackgroundAndFullReachesTheRightEdge) 
   EXPECT_EQ(at(half, 49, 5), 0x00FF00u);
   EXPECT_EQ(at(half, 51, 5), 0x000080u);
   half.save(QDir(TestEnvironment::screenshotDir()).filePath("thin_progress_half.png"));
-  // The value commit redraws.
+  // The value commit redraws; a value that is no number leaves the bar as it was.
+  range->setValue(std::nan(""));
+  EXPECT_EQ(range->value(), 50);
   range->setValue(80);
   Component::validateAllNow();
   QImage later(100, 10, QImage::Format_RGB32);
