@@ -41,6 +41,15 @@ class ApplicationOnShop : public ::testing::Test {
     app->show();
   }
 
+  // A loopback address where nothing listens: the probe finds the application offline.
+  static QString unreachableAddress() {
+    QTcpServer closed;
+    if (!closed.listen(QHostAddress::LocalHost)) return QStringLiteral("http://127.0.0.1:9/");
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    return address;
+  }
+
   FakeScheduler scheduler;
   LocalShop shop;
   std::unique_ptr<RyvMediaPlayer_Tablet> app;
@@ -73,11 +82,7 @@ TEST_F(ApplicationOnShop, OnlineStartClearsTheSessionAndOpensHome) {
 }
 
 TEST_F(ApplicationOnShop, OfflineStartSendsNothing) {
-  QTcpServer closed;
-  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-  const QString unreachable = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
-  closed.close();
-  startAgainst(unreachable);
+  startAgainst(unreachableAddress());
   ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
   EXPECT_FALSE(NetworkUtils::isOnline());
   EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_HOME);
@@ -96,11 +101,7 @@ TEST_F(ApplicationOnShop, OfflineStartWithAStoredUserOpensTheLibraryTheDatabaseF
   ASSERT_EQ(DatabaseUtils::insertNewMovie(movie).size(), 1);
   ModelLocator::getInstance()->setUsername(QString());
 
-  QTcpServer closed;
-  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-  const QString unreachable = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
-  closed.close();
-  startAgainst(unreachable);
+  startAgainst(unreachableAddress());
   EXPECT_NE(app->downloadManager(), nullptr);  // made before the interface, from the stored user
   ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
   EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_ACCESS_MY_MOVIE);
@@ -109,11 +110,7 @@ TEST_F(ApplicationOnShop, OfflineStartWithAStoredUserOpensTheLibraryTheDatabaseF
 
 TEST_F(ApplicationOnShop, OfflineStartWithAStoredUserAndOnlyShowsOpensMyTVShows) {
   AIRAppUtils::saveUserAuthentication(QStringLiteral("viewer@localshop.test"), QStringLiteral("demo-password-1"));
-  QTcpServer closed;
-  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-  const QString unreachable = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
-  closed.close();
-  startAgainst(unreachable);
+  startAgainst(unreachableAddress());
   ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
   EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_ACCESS_MY_TV_SHOW);
 }
