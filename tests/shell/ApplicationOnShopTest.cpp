@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LocalShop.h"
+#include "framework/CallLater.h"
 #include "downloads/DatabaseUtils.h"
 #include "framework/DeviceProfile.h"
 #include "framework/FakeScheduler.h"
@@ -77,6 +78,9 @@ TEST_F(ApplicationOnShop, OnlineStartClearsTheSessionAndOpensHome) {
   EXPECT_EQ(app->navigator()->geometry(), QRect(0, bar, app->width(), app->height() - bar));
   EXPECT_EQ(app->navigator()->activeView()->parentWidget()->mapTo(app.get(), QPoint(0, 0)).y(),
             bar + qRound(app->actionBarHeight()));
+  // The bar's logo comes one frame later: let the screen settle before the picture.
+  CallLater::flushAll();
+  QCoreApplication::processEvents();
   const QImage shot = app->grab().toImage();
   EXPECT_TRUE(shot.save(TestEnvironment::screenshotDir() + "/shell_onshop_home_tablet.png"));
 }
