@@ -38,6 +38,9 @@ class AIRAppUtils {
   static void clearDataServiceCookie();
   static bool bindLocalStoredUserToModel();
   static double updateOfflineVoucherTime();
+  // Both ask the DRM service to drop every stored licence.
+  static void resetCachedDRMVoucher();
+  static void flushAllLocallyLicense();
 
   // --- Video types ------------------------------------------------------------
   static constexpr int TYPE_MOVIES = 0;

@@ -1,0 +1,112 @@
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "DRMPackager.h"
+#include "platform/DRMContentHeader.h"
+#include "platform/DRMStreamCipher.h"
+#include "platform/DecryptingDevice.h"
+
+namespace {
+
+QByteArray clearBytes(int size) {
+  QByteArray bytes(size, '\0');
+  for (int i = 0; i < size; ++i) bytes[i] = char((i * 31 + i / 97) & 0xff);
+  return bytes;
+}
+
+struct Packaged {
+  QTemporaryDir dir;
+  QByteArray clear;
+  DRMPackager::Package package;
+  explicit Packaged(int size) : clear(clearBytes(size)) {
+    QFile f(dir.filePath("clear.webm"));
+    f.open(QIODevice::WriteOnly);
+    f.write(clear);
+    f.close();
+    QString error;
+    EXPECT_TRUE(DRMPackager::package(f.fileName(), dir.filePath("protected.webm"), "CONTENT-1", "domain",
+                                     "http://127.0.0.1:1/drm/", &package, &error));
+  }
+  QByteArray protectedBytes() const {
+    QFile f(package.videoPath);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }
+};
+
+TEST(DRMContentFile, ReadsBackAnyRangeOnlyWithTheKey) {
+  Packaged p(200003);
+  const QByteArray stored = p.protectedBytes();
+  const auto header = DRMContentHeader::parse(stored);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->contentId, "CONTENT-1");
+  EXPECT_EQ(header->keyId, p.package.keyId);
+  EXPECT_EQ(header->clearSize, quint64(p.clear.size()));
+  // Encrypted at rest: no run of the clear video survives.
+  EXPECT_FALSE(stored.contains(p.clear.mid(1000, 32)));
+
+  DecryptingDevice device(new QFile(p.package.videoPath));
+  ASSERT_TRUE(device.isProtected());
+  ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+  EXPECT_EQ(device.size(), p.clear.size());
+  QByteArray buffer(100, '\0');
+  EXPECT_EQ(device.read(buffer.data(), 100), -1);  // no key yet
+  EXPECT_FALSE(device.setKey(QByteArray(31, 'x')));
+  ASSERT_TRUE(device.setKey(p.package.key));
+  // Offsets inside, at and across the cipher's 64-byte blocks, and the end.
+  const struct { qint64 at; qint64 size; } reads[] = {
+      {0, 1}, {1, 63}, {63, 2}, {64, 64}, {100, 5000}, {131071, 1}, {199990, 100}, {200003, 10}, {5, 200003}};
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.at);
+    ASSERT_TRUE(device.seek(r.at));
+    const QByteArray got = device.read(r.size);
+    EXPECT_EQ(got, p.clear.mid(r.at, r.size));
+  }
+  EXPECT_FALSE(device.seek(200004));
+
+  DecryptingDevice wrongKey(new QFile(p.package.videoPath));
+  ASSERT_TRUE(wrongKey.open(QIODevice::ReadOnly));
+  wrongKey.setKey(DRMStreamCipher::randomBytes(32));
+  EXPECT_NE(wrongKey.read(64), p.clear.left(64));
+}
+
+TEST(DRMContentFile, OnlyASoundHeaderMakesAFileProtected) {
+  Packaged p(1000);
+  const QByteArray stored = p.protectedBytes();
+  const qsizetype headerSize = DRMContentHeader::parse(stored)->headerSize();
+  auto withSize = [&](quint32 size) {
+    QByteArray b = stored;
+    b[8] = char(size >> 24), b[9] = char(size >> 16), b[10] = char(size >> 8), b[11] = char(size);
+    return b;
+  };
+  struct Row {
+    const char* name;
+    QByteArray bytes;
+    bool protectedFile;
+  };
+  const Row rows[] = {
+      {"packaged", stored, true},
+      {"a clear WebM", QByteArray("\x1a\x45\xdf\xa3", 4) + p.clear, false},
+      {"magic only", QByteArray(DRMContentHeader::kMagic), false},
+      {"header cut short", stored.left(headerSize - 1), false},
+      {"body cut short", stored.left(stored.size() - 1), false},
+      {"header size too small", withSize(10), false},
+      {"header size huge", withSize(0xffffffffu), false},
+      {"header size past the id", withSize(quint32(headerSize + 1)), false},
+      {"empty", QByteArray(), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* buffer = new QBuffer;
+    buffer->setData(row.bytes);
+    buffer->open(QIODevice::ReadOnly);
+    DecryptingDevice device(buffer);
+    EXPECT_EQ(device.isProtected(), row.protectedFile);
+    EXPECT_EQ(device.open(QIODevice::ReadOnly), row.protectedFile);
+  }
+}
+
+}  // namespace
