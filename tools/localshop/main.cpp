@@ -13,8 +13,12 @@ int main(int argc, char** argv) {
   QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1"),
                                 QStringLiteral("port"), QStringLiteral("8088"));
   parser.addOption(portOption);
+  QCommandLineOption mediaOption(QStringLiteral("media-dir"), QStringLiteral("Folder of the files served under /media/"),
+                                 QStringLiteral("folder"));
+  parser.addOption(mediaOption);
   parser.process(app);
   LocalShop shop;
+  if (parser.isSet(mediaOption)) shop.setMediaDir(parser.value(mediaOption));
   if (!shop.listen(parser.value(portOption).toUShort())) {
     QTextStream(stderr) << "localshop: cannot listen on port " << parser.value(portOption) << "\n";
     return 1;
