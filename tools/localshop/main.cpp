@@ -17,8 +17,12 @@ int main(int argc, char** argv) {
                                 QStringLiteral("Folder of the packaging tool's content key records"),
                                 QStringLiteral("folder"));
   parser.addOption(keysOption);
+  QCommandLineOption mediaOption(QStringLiteral("media-dir"), QStringLiteral("Folder of the files served under /media/"),
+                                 QStringLiteral("folder"));
+  parser.addOption(mediaOption);
   parser.process(app);
   LocalShop shop;
+  if (parser.isSet(mediaOption)) shop.setMediaDir(parser.value(mediaOption));
   if (!shop.listen(parser.value(portOption).toUShort())) {
     QTextStream(stderr) << "localshop: cannot listen on port " << parser.value(portOption) << "\n";
     return 1;
