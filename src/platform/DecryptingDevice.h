@@ -9,9 +9,9 @@
 #include "platform/DRMContentHeader.h"
 
 // A random-access source of a protected video: reads the protected file
-// behind it and gives the clear video bytes, at any position, once it holds
-// the licence's key. Before that (or for a file without a sound header) it
-// reads nothing.
+// behind it (a local file, or a ProgressiveDownloadDevice still arriving) and
+// gives the clear video bytes, at any position, once it holds the licence's
+// key. Before that (or for a file without a sound header) it reads nothing.
 class DecryptingDevice : public QIODevice {
   Q_OBJECT
  public:
@@ -31,6 +31,14 @@ class DecryptingDevice : public QIODevice {
   bool isSequential() const override { return false; }
   qint64 size() const override;
   bool seek(qint64 pos) override;
+  qint64 bytesAvailable() const override;
+  bool atEnd() const override;
+  // For a source still arriving: whether its first bytes have been looked at.
+  bool headerKnown() const { return headerKnown_; }
+
+ signals:
+  // The source's first bytes are there: isProtected() tells what they are.
+  void headerRead(bool isProtected);
 
  protected:
   qint64 readData(char* data, qint64 maxSize) override;
@@ -39,5 +47,9 @@ class DecryptingDevice : public QIODevice {
  private:
   QPointer<QIODevice> encrypted_;
   std::optional<DRMContentHeader> header_;
+  void tryReadHeader();
+  qint64 encryptedAvailable() const;
+
   QByteArray key_;
+  bool headerKnown_ = false;
 };

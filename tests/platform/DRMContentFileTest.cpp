@@ -53,7 +53,8 @@ TEST(DRMContentFile, ReadsBackAnyRangeOnlyWithTheKey) {
   ASSERT_TRUE(device.open(QIODevice::ReadOnly));
   EXPECT_EQ(device.size(), p.clear.size());
   QByteArray buffer(100, '\0');
-  EXPECT_EQ(device.read(buffer.data(), 100), -1);  // no key yet
+  EXPECT_EQ(device.read(buffer.data(), 100), 0);  // nothing before the key
+  EXPECT_EQ(device.bytesAvailable(), 0);
   EXPECT_FALSE(device.setKey(QByteArray(31, 'x')));
   ASSERT_TRUE(device.setKey(p.package.key));
   // Offsets inside, at and across the cipher's 64-byte blocks, and the end.
@@ -107,6 +108,57 @@ TEST(DRMContentFile, OnlyASoundHeaderMakesAFileProtected) {
     EXPECT_EQ(device.isProtected(), row.protectedFile);
     EXPECT_EQ(device.open(QIODevice::ReadOnly), row.protectedFile);
   }
+}
+
+}  // namespace
+
+#include "platform/ProgressiveDownloadDevice.h"
+#include "support/DRMShopFixture.h"
+
+namespace {
+
+class DRMContentOverHttp : public DRMShopFixture {};
+
+TEST_F(DRMContentOverHttp, ALinkDecryptsWhileAndAfterItArrives) {
+  shop.setMediaDir(work.path());
+  const DRMPackager::Package package = packageContent("LINK-1");
+  QFile clearFile(work.filePath("LINK-1.clear"));
+  ASSERT_TRUE(clearFile.open(QIODevice::ReadOnly));
+  const QByteArray clear = clearFile.readAll();
+
+  auto* download = new ProgressiveDownloadDevice(QUrl(shop.baseUrl() + "/media/LINK-1.webm"));
+  ASSERT_TRUE(download->open(QIODevice::ReadOnly));
+  DecryptingDevice device(download);
+  bool known = false, protectedFile = false;
+  QObject::connect(&device, &DecryptingDevice::headerRead, [&](bool p) {
+    known = true;
+    protectedFile = p;
+  });
+  ASSERT_TRUE(waitUntil([&] { return device.headerKnown(); }));
+  ASSERT_TRUE(device.isProtected());
+  EXPECT_TRUE(known && protectedFile);  // told once the header had arrived
+  ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(device.setKey(package.key));
+  QByteArray got;
+  ASSERT_TRUE(waitUntil([&] {
+    got += device.read(4096);
+    return got.size() >= clear.size();
+  }));
+  EXPECT_EQ(got, clear);
+  ASSERT_TRUE(device.seek(77777));
+  EXPECT_EQ(device.read(1000), clear.mid(77777, 1000));
+
+  // A clear file over the same road is not protected; a missing one fails.
+  auto* plain = new ProgressiveDownloadDevice(QUrl(shop.baseUrl() + "/media/LINK-1.clear"));
+  plain->open(QIODevice::ReadOnly);
+  DecryptingDevice clearDevice(plain);
+  ASSERT_TRUE(waitUntil([&] { return clearDevice.headerKnown(); }));
+  EXPECT_FALSE(clearDevice.isProtected());
+  ProgressiveDownloadDevice missing(QUrl(shop.baseUrl() + "/media/none.webm"));
+  missing.open(QIODevice::ReadOnly);
+  ASSERT_TRUE(waitUntil([&] { return missing.isFinished(); }));
+  EXPECT_TRUE(missing.failed());
+  EXPECT_FALSE(ProgressiveDownloadDevice(QUrl("file:///etc/hostname")).open(QIODevice::ReadOnly));
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "platform/ProgressiveDownloadDevice.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+ProgressiveDownloadDevice::ProgressiveDownloadDevice(const QUrl& url, QObject* parent)
+    : QIODevice(parent), url_(url) {}
+
+ProgressiveDownloadDevice::~ProgressiveDownloadDevice() {
+  if (reply_) reply_->abort();
+}
+
+bool ProgressiveDownloadDevice::open(OpenMode mode) {
+  if (mode & QIODevice::WriteOnly) return false;
+  const QString scheme = url_.scheme().toLower();
+  if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return false;
+  if (!file_.open()) return false;
+  network_ = new QNetworkAccessManager(this);
+  QNetworkRequest request(url_);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  reply_ = network_->get(request);
+  connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
+    const qint64 length = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (length > 0 && length <= kMaxBytes && size_ == 0) {
+      size_ = length;
+      emit sizeKnown(size_);
+    }
+  });
+  connect(reply_, &QNetworkReply::readyRead, this, &ProgressiveDownloadDevice::onReadyRead);
+  connect(reply_, &QNetworkReply::finished, this, &ProgressiveDownloadDevice::onFinished);
+  return QIODevice::open(mode | QIODevice::Unbuffered);
+}
+
+void ProgressiveDownloadDevice::onReadyRead() {
+  if (!reply_) return;
+  const QByteArray bytes = reply_->readAll();
+  if (bytes.isEmpty()) return;
+  if (downloaded_ + bytes.size() > kMaxBytes || !file_.seek(downloaded_) || file_.write(bytes) != bytes.size()) {
+    failed_ = true;
+    error_ = QStringLiteral("The file cannot be kept");
+    reply_->abort();
+    return;
+  }
+  downloaded_ += bytes.size();
+  if (downloaded_ > size_) size_ = downloaded_;
+  emit readyRead();
+}
+
+void ProgressiveDownloadDevice::onFinished() {
+  if (!reply_) return;
+  onReadyRead();
+  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (!failed_ && (reply_->error() != QNetworkReply::NoError || status != 200)) {
+    failed_ = true;
+    error_ = reply_->error() != QNetworkReply::NoError ? reply_->errorString()
+                                                       : QStringLiteral("HTTP status %1").arg(status);
+  }
+  finished_ = true;
+  size_ = failed_ ? downloaded_ : downloaded_;
+  reply_->deleteLater();
+  reply_ = nullptr;
+  if (failed_) emit failedWith(error_);
+  emit readyRead();
+}
+
+qint64 ProgressiveDownloadDevice::bytesAvailable() const { return qMax<qint64>(0, downloaded_ - pos()); }
+
+bool ProgressiveDownloadDevice::atEnd() const { return finished_ && pos() >= downloaded_; }
+
+qint64 ProgressiveDownloadDevice::readData(char* data, qint64 maxSize) {
+  const qint64 at = pos();
+  const qint64 take = qMin(maxSize, downloaded_ - at);
+  if (take <= 0) return finished_ ? -1 : 0;
+  if (!file_.seek(at)) return -1;
+  return file_.read(data, take);
+}
