@@ -53,8 +53,17 @@ void DRMManager::setAllowedLicenseServers(const QStringList& addresses) {
 
 void DRMManager::setViewer(const QString& username) { viewer_ = username; }
 
-DRMContentData DRMManager::createContentData(const QByteArray& metadata) const {
-  return DRMContentData::fromMetadata(metadata);
+DRMContentData DRMManager::createContentData(const QByteArray& metadata) {
+  DRMContentData data = DRMContentData::fromMetadata(metadata);
+  if (known_.size() >= 256) known_.clear();
+  known_.insert(data.contentId(), data);
+  return data;
+}
+
+std::optional<DRMContentData> DRMManager::knownContent(const QString& contentId) const {
+  const auto it = known_.constFind(contentId);
+  if (it == known_.cend()) return std::nullopt;
+  return *it;
 }
 
 QString DRMManager::tokenKey(const QString& serverURL, const QString& domain) {

@@ -53,8 +53,10 @@ class DRMManager : public QObject {
   void setViewer(const QString& username);
   QString viewer() const { return viewer_; }
 
-  // Throws DRMError (3316, 3344, 3307).
-  DRMContentData createContentData(const QByteArray& metadata) const;
+  // Throws DRMError (3316, 3344, 3307). The service remembers the content
+  // data it made, for the media side's own licence requests.
+  DRMContentData createContentData(const QByteArray& metadata);
+  std::optional<DRMContentData> knownContent(const QString& contentId) const;
 
   // Fails at once with DRMError 3305 for a server off the allow-list or
   // without credentials; otherwise answers later with authenticationComplete
@@ -97,5 +99,6 @@ class DRMManager : public QObject {
   QNetworkAccessManager* network_ = nullptr;
   QHash<QString, Token> tokens_;
   QHash<QString, DRMLicense> held_;
+  QHash<QString, DRMContentData> known_;
   quint64 generation_ = 0;
 };
