@@ -32,8 +32,10 @@ bool ProgressiveDownloadDevice::open(OpenMode mode) {
 }
 
 void ProgressiveDownloadDevice::onReadyRead() {
-  if (!reply_) return;
+  if (!reply_ || !reply_->isOpen()) return;
+  status_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QByteArray bytes = reply_->readAll();
+  if (status_ != 200) return;  // an error page is no part of the file
   if (bytes.isEmpty()) return;
   if (downloaded_ + bytes.size() > kMaxBytes || !file_.seek(downloaded_) || file_.write(bytes) != bytes.size()) {
     failed_ = true;
@@ -50,13 +52,14 @@ void ProgressiveDownloadDevice::onFinished() {
   if (!reply_) return;
   onReadyRead();
   const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  status_ = status;
   if (!failed_ && (reply_->error() != QNetworkReply::NoError || status != 200)) {
     failed_ = true;
     error_ = reply_->error() != QNetworkReply::NoError ? reply_->errorString()
                                                        : QStringLiteral("HTTP status %1").arg(status);
   }
   finished_ = true;
-  size_ = failed_ ? downloaded_ : downloaded_;
+  size_ = downloaded_;
   reply_->deleteLater();
   reply_ = nullptr;
   if (failed_) emit failedWith(error_);

@@ -30,6 +30,8 @@ class ProgressiveDownloadDevice : public QIODevice {
   bool isFinished() const { return finished_; }
   bool failed() const { return failed_; }
   QString errorText() const { return error_; }
+  // The answer's HTTP status (0 until it came).
+  int httpStatus() const { return status_; }
 
  signals:
   // The answer's size is known (the file may still be arriving).
@@ -50,6 +52,7 @@ class ProgressiveDownloadDevice : public QIODevice {
   QTemporaryFile file_;
   qint64 size_ = 0;
   qint64 downloaded_ = 0;
+  int status_ = 0;
   bool finished_ = false;
   bool failed_ = false;
   QString error_;

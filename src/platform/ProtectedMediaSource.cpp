@@ -88,7 +88,7 @@ void ProtectedMediaSource::openCurrent(const QUrl& address) {
   } else if (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https")) {
     auto* download = new ProgressiveDownloadDevice(address);
     connect(download, &ProgressiveDownloadDevice::failedWith, this, [this, download](const QString& text) {
-      if (device_ && !prepared_) emit failed(text, download->downloaded() == 0);
+      if (device_ && !prepared_) emit failed(text, download->httpStatus() == 404);
     });
     download->open(QIODevice::ReadOnly);
     encrypted = download;

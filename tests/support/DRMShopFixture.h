@@ -44,6 +44,7 @@ class DRMShopFixture : public BackendShopFixture {
     DRMPackager::Package package;
     QString error;
     const QString out = work.filePath(name.isEmpty() ? contentId + ".webm" : name);
+    QDir().mkpath(QFileInfo(out).path());
     EXPECT_TRUE(DRMPackager::package(source, out, contentId, ConfigData::domainName, shop.licenseServerUrl(),
                                      &package, &error))
         << error.toStdString();
