@@ -25,6 +25,9 @@ QStringList launchArguments(const QStringList& all) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Playback goes through GStreamer (Qt's other backend stalls without a
+  // screen); an explicit choice in the environment stays.
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("ryvmediaplayer"));
   QApplication::setApplicationName(QStringLiteral("ryvmediaplayer"));
