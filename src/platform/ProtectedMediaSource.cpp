@@ -40,7 +40,7 @@ void ProtectedMediaSource::start() {
 void ProtectedMediaSource::readManifest() {
   const QString scheme = url_.scheme().toLower();
   if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-    emit failed(QStringLiteral("A stream manifest must come over http(s)"), true);
+    emit failed(QStringLiteral("A stream manifest must come over http(s)"), NotFound);
     return;
   }
   network_ = new QNetworkAccessManager(this);
@@ -57,13 +57,13 @@ void ProtectedMediaSource::readManifest() {
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status != 200) {
-      emit failed(QStringLiteral("The stream manifest cannot be read: ") + reply->errorString(), status == 404);
+      emit failed(reply->errorString(), status == 404 ? NotFound : NetworkFailure);
       return;
     }
     QString error;
     manifest_ = DynamicStreamManifest::parse(reply->read(DynamicStreamManifest::kMaxBytes + 1), url_, &error);
     if (!manifest_) {
-      emit failed(QStringLiteral("The stream manifest is not usable: ") + error, false);
+      emit failed(QStringLiteral("The stream manifest is not usable: ") + error, Unusable);
       return;
     }
     index_ = 0;
@@ -82,13 +82,13 @@ void ProtectedMediaSource::openCurrent(const QUrl& address) {
     encrypted = new QFile(address.toLocalFile());
     if (!encrypted->open(QIODevice::ReadOnly)) {
       delete encrypted;
-      emit failed(QStringLiteral("The file cannot be opened: ") + address.toLocalFile(), true);
+      emit failed(QStringLiteral("The file cannot be opened: ") + address.toLocalFile(), NotFound);
       return;
     }
   } else if (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https")) {
     auto* download = new ProgressiveDownloadDevice(address);
     connect(download, &ProgressiveDownloadDevice::failedWith, this, [this, download](const QString& text) {
-      if (device_ && !prepared_) emit failed(text, download->httpStatus() == 404);
+      if (device_ && !prepared_) emit failed(text, download->httpStatus() == 404 ? NotFound : NetworkFailure);
     });
     download->open(QIODevice::ReadOnly);
     encrypted = download;

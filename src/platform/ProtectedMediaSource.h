@@ -31,6 +31,9 @@ class QNetworkReply;
 class ProtectedMediaSource : public QObject {
   Q_OBJECT
  public:
+  // Why a source cannot be read.
+  enum Failure { NotFound, NetworkFailure, Unusable };
+
   explicit ProtectedMediaSource(const QUrl& url, QObject* parent = nullptr);
   ~ProtectedMediaSource() override;
 
@@ -56,8 +59,8 @@ class ProtectedMediaSource : public QObject {
  signals:
   // The manifest and first bytes are known (protected or not).
   void prepared();
-  // The source cannot be read: a text for the viewer's detail.
-  void failed(const QString& text, bool notFound);
+  // The source cannot be read (a Failure), with a text for the detail.
+  void failed(const QString& text, int failure);
   // The device holds its key: the backend may read it.
   void keyed();
   // A DRM error of this content (its licence request, or output protection).

@@ -127,13 +127,14 @@ TEST_F(ProtectedSource, UnreadableSourcesFail) {
   const struct {
     const char* name;
     QUrl url;
-    bool notFound;
+    int failure;
   } rows[] = {
-      {"missing file", QUrl::fromLocalFile(work.filePath("none.webm")), true},
-      {"missing link", QUrl(shop.baseUrl() + "/media/none.webm"), true},
-      {"missing manifest", QUrl(shop.baseUrl() + "/media/none.f4m"), true},
-      {"manifest without renditions", QUrl(shop.baseUrl() + "/media/bad.f4m"), false},
-      {"manifest from a file", QUrl::fromLocalFile(work.filePath("bad.f4m")), true},
+      {"missing file", QUrl::fromLocalFile(work.filePath("none.webm")), ProtectedMediaSource::NotFound},
+      {"missing link", QUrl(shop.baseUrl() + "/media/none.webm"), ProtectedMediaSource::NotFound},
+      {"missing manifest", QUrl(shop.baseUrl() + "/media/none.f4m"), ProtectedMediaSource::NotFound},
+      {"manifest without renditions", QUrl(shop.baseUrl() + "/media/bad.f4m"), ProtectedMediaSource::Unusable},
+      {"manifest from a file", QUrl::fromLocalFile(work.filePath("bad.f4m")), ProtectedMediaSource::NotFound},
+      {"nothing listens", QUrl("http://127.0.0.1:9/clip.webm"), ProtectedMediaSource::NetworkFailure},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -141,7 +142,7 @@ TEST_F(ProtectedSource, UnreadableSourcesFail) {
     QSignalSpy failed(&source, &ProtectedMediaSource::failed);
     source.start();
     ASSERT_TRUE(waitUntil([&] { return failed.size() == 1; }));
-    EXPECT_EQ(failed.at(0).at(1).toBool(), row.notFound);
+    EXPECT_EQ(failed.at(0).at(1).toInt(), row.failure);
   }
 }
 
