@@ -76,6 +76,7 @@ void DRMHandler::loadMetadataFile(MediaElement* element) {
           self->startPlayingContent(true);
         }
       });
+  loader->setMaxBytes(DRMContentData::kMaxMetadataBytes);
   loader->load(element->resource().url.toString() + QStringLiteral(".metadata"));
 }
 

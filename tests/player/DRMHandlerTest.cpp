@@ -100,8 +100,7 @@ TEST_F(DRMHandlerBehaviour, DRMDataFailuresAreToldInWords) {
          metadataWith("}", QByteArray(",\"pad\":\"") + QByteArray(40000, 'x') + "\"}");
          return mediaUrl("texts.webm");
        },
-       "Error 3307 Stack Trace:DRMContentDataError\nDetails:The content metadata is damaged: it is too large", "",
-       {true}},
+       "No Metadata found", "", {false}},  // not read past its bound
       {"binary metadata",
        [&] {
          QFile f(p.metadataPath);
