@@ -97,7 +97,9 @@ void Skin_Pravone_VideoPlayerControlBar::updateDisplayList(int width, int height
     m_container->setGeometry(0, 0, width, height);
     return;
   }
-  if (!m_firstPassDone && width > 0) {
+  // The first pass at the host's own size (not the skin's size before it
+  // was fitted to its host).
+  if (!m_firstPassDone && width > 0 && hostComponent() && width == hostComponent()->width()) {
     m_firstPassDone = true;
     const double content = width - m_left - m_right;
     if (content > MAX_WIDTH) {
