@@ -5,7 +5,7 @@
 
 #include "framework/Scheduler.h"
 
-class Component;
+#include "framework/Component.h"
 
 // A fade of a component's alpha to a target on the application's timer
 // service, from where the alpha stands, over a duration. play() starts it

@@ -4,7 +4,7 @@
 
 #include "player/FadingComponent.h"
 
-class QAbstractButton;
+#include <QAbstractButton>
 
 // A fading component around one button (skin part coreButton, required);
 // the player's go-back button is one. label and noIcon are kept until the

@@ -6,7 +6,7 @@
 
 #include "framework/ScrubBar.h"
 #include "platform/MediaPlayer.h"
-#include "shell/Utils.h"
+#include "services/Utils.h"
 
 OptimisedVideoPlayerControlBar::OptimisedVideoPlayerControlBar(QWidget* parent) : VideoPlayerControlBar_Core(parent) {
   declareSkinPart(QStringLiteral("castButtonHolder"), false);

@@ -8,7 +8,7 @@
 #include "framework/SkinnableComponent.h"
 
 class QGraphicsDropShadowEffect;
-class VectorIcon;
+#include "framework/VectorIcon.h"
 
 // The surface the general player lays over the video, with a play icon
 // (skin part buttonIcon, required) that shows while playback is paused. Its

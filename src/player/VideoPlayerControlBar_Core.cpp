@@ -10,7 +10,7 @@
 #include "kit/ImageButton.h"
 #include "platform/MediaElement.h"
 #include "platform/MediaPlayer.h"
-#include "shell/Utils.h"
+#include "services/Utils.h"
 
 namespace {
 const QString kPlay = QStringLiteral("_play");
