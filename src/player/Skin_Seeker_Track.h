@@ -9,6 +9,8 @@ class Skin_Seeker_Track : public ScrubBarButtonSkin {
   explicit Skin_Seeker_Track(QWidget* parent = nullptr);
 
  protected:
+  // A track of another height (the volume bar's).
+  Skin_Seeker_Track(int height, QWidget* parent);
   void createChildren() override;
   void updateDisplayList(int width, int height) override;
 };
