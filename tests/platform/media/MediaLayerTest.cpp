@@ -16,7 +16,7 @@
 #include "platform/MediaModule.h"
 #include "platform/MediaPlayer.h"
 #include "platform/ModuleLoader.h"
-#include "shell/Utils.h"
+#include "services/Utils.h"
 #include "support/MediaClip.h"
 
 namespace {
