@@ -38,6 +38,7 @@ void ContentCache::start(const QString& url) {
   QNetworkRequest request(toUrl(url));
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setTransferTimeout(idleTimeoutMs_);
   QNetworkReply* reply = network_->get(request);
   inFlight_.insert(url, reply);
   connect(reply, &QNetworkReply::finished, this, [this, url, reply] { onFinished(url, reply); });

@@ -19,11 +19,15 @@ class QNetworkReply;
 // cached image is delivered at once, any other is loaded once however many
 // consumers wait for it. A consumer that asks for another address, or is
 // destroyed, before its image arrives never receives the late image. A failed
-// load is not kept; its waiting consumers receive a null image.
+// load is not kept; its waiting consumers receive a null image. A load that
+// receives nothing for the idle time-out fails, so that a stalled server
+// cannot hold the connections that other images of its host wait for.
 class ContentCache : public QObject {
   Q_OBJECT
  public:
   using Delivery = std::function<void(const QImage&)>;
+  // The backend client's idle time-out for requests that set none of their own.
+  static constexpr int DEFAULT_IDLE_TIMEOUT_MS = 60000;
 
   explicit ContentCache(int maxCacheEntries, QObject* parent = nullptr);
   ~ContentCache() override;
@@ -33,6 +37,9 @@ class ContentCache : public QObject {
   bool contains(const QString& url) const { return entries_.contains(url); }
   // Loads still waiting for their answer.
   int pendingLoads() const { return inFlight_.size(); }
+  // For loads started from now on.
+  int idleTimeoutMs() const { return idleTimeoutMs_; }
+  void setIdleTimeoutMs(int ms) { idleTimeoutMs_ = ms > 0 ? ms : DEFAULT_IDLE_TIMEOUT_MS; }
 
   // Asks for the image at url for consumer (may be null: nobody is told).
   // Returns true when the image was delivered at once from the cache. An
@@ -61,4 +68,5 @@ class ContentCache : public QObject {
   QHash<QString, QNetworkReply*> inFlight_;
   QHash<QString, QList<Waiter>> waiters_;
   QHash<QObject*, QString> latest_;  // the address each consumer asked for last
+  int idleTimeoutMs_ = DEFAULT_IDLE_TIMEOUT_MS;
 };

@@ -85,7 +85,12 @@ class ServiceRequestEngine : public QObject {
     std::optional<QPair<QString, QString>> basicCredentials;  // none: no "Authorization"
     Headers extraHeaders;
   };
-  // The headers of a request of the profile, in the profile's order.
+  // False for a text holding a control character (CR, LF, NUL, ...): such a
+  // header line is never sent, and such a session id counts as no session.
+  static bool isSendableHeaderValue(const QByteArray& value);
+  static bool isSendableHeaderValue(const QString& value);
+  // The headers of a request of the profile, in the profile's order; a
+  // session id that cannot be sent gives no session header.
   static Headers apiHeaders(Profile profile, const ApiHeaders& parts);
 
   // --- Sending ----------------------------------------------------------------

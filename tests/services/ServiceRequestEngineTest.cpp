@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "services/ServiceRequestEngine.h"
+#include "support/BackendShopFixture.h"
+#include "support/RawHttpServer.h"
 
 namespace {
 
@@ -72,6 +74,61 @@ TEST(ServiceRequestEngine, WhatCountsAsSetAndItsTextForm) {
   EXPECT_EQ(Engine::textForm("abc"), "abc");
   EXPECT_EQ(Engine::textForm(QJsonObject{{"a", 1}}), "{\"a\":1}");
   EXPECT_EQ(Engine::loggablePath("/orvoMageApi/index/search/?q=secret"), "/orvoMageApi/index/search/?…");
+}
+
+}  // namespace
+
+namespace {
+
+// Console lines of the run, to catch Qt's warnings about misuse of a reply.
+QStringList* consoleLines = nullptr;
+void keepConsoleLine(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (consoleLines) consoleLines->append(text);
+}
+
+TEST(ServiceRequestEngine, AFailureAfterTheStatusLineIsATransportFailure) {
+  QStringList console;
+  consoleLines = &console;
+  const QtMessageHandler previous = qInstallMessageHandler(keepConsoleLine);
+  struct Case {
+    const char* name;
+    QByteArray answer;
+    RawHttpServer::After after;
+    bool transportFailed;
+    QByteArray body;  // when not failed
+  } cases[] = {
+      {"headers, then nothing until the idle time-out", RawHttpServer::answer("", 40), RawHttpServer::After::Stall,
+       true, {}},
+      {"part of the body, then nothing", RawHttpServer::answer("{\"data\":", 40), RawHttpServer::After::Stall, true,
+       {}},
+      {"a body that parses, cut short by a close", RawHttpServer::answer("{\"data\":1}", 40),
+       RawHttpServer::After::Close, true, {}},
+      {"the whole body", RawHttpServer::answer("{\"data\":1}", 10), RawHttpServer::After::Close, false,
+       "{\"data\":1}"},
+      {"an error status with its whole body is still an answer",
+       "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 2\r\n\r\n{}", RawHttpServer::After::Close, false, "{}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawHttpServer server(c.answer, c.after);
+    ASSERT_TRUE(server.listening());
+    int calls = 0;
+    Engine::Outcome outcome;
+    Engine::instance().post(server.baseUrl(), "/orvoMageApi/index/getLink/", {}, "a=1", true, 300,
+                            [&](const Engine::Outcome& o) {
+                              ++calls;
+                              outcome = o;
+                            });
+    ASSERT_TRUE(waitUntil([&] { return calls > 0; }));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(outcome.transportFailed, c.transportFailed);
+    if (c.transportFailed) EXPECT_TRUE(outcome.failure.isTransportFailure());
+    else EXPECT_EQ(outcome.body, c.body);
+  }
+  qInstallMessageHandler(previous);
+  consoleLines = nullptr;
+  EXPECT_FALSE(console.join('\n').contains("device not open")) << console.join('\n').toStdString();
 }
 
 }  // namespace
