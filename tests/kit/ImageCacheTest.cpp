@@ -218,6 +218,8 @@ TEST(ImageCacheShop, StalledLoadsTimeOutAndFreeTheirPlaces) {
   for (int i = 0; i < 6; ++i)
     cache.load(poster(1001 + i), &renderers[i], [&failed](const QImage& image) { failed += image.isNull(); });
   cache.load(poster(1007), &renderers[6], [&shown](const QImage& image) { shown = image; });
+  EXPECT_EQ(cache.runningLoads(), ContentCache::MAX_LOADS_PER_HOST);  // the seventh waits its turn
+  EXPECT_EQ(cache.pendingLoads(), 7);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isNull(); }, 5000)) << "the seventh poster never came";
   EXPECT_EQ(failed, 6);
   EXPECT_EQ(cache.pendingLoads(), 0);

@@ -418,6 +418,24 @@ TEST_F(PlaybackRoads, ChoosingThisDeviceStopsTheCastMediaAndPlaysHere) {
 
 // ---- The cast device ---------------------------------------------------------------
 
+TEST_F(PlaybackRoads, TheDefinitionChoiceTakesItsLabelsFromTheMessageTable) {
+  MobileMessageUtils::loadMessageFromResource(QByteArray(
+      "<errorMessages><DEFINITION_SD>Standard</DEFINITION_SD><DEFINITION_HD>High</DEFINITION_HD></errorMessages>"));
+  auto device = connectDevice(1, "google-chromecast");
+  ViewController::pushPlayerViewAndStartPlaying(title("FOX-1002"));  // owned in HD
+  choose("Living Room TV");
+  ASSERT_TRUE(waitForOutcome(device.get()));
+  ASSERT_TRUE(CustomAlert::isShowing());
+  const auto& buttons = CustomAlert::view()->buttons();
+  ASSERT_EQ(buttons->size(), 3);
+  EXPECT_EQ(buttons->at(0).label, "Standard");
+  EXPECT_EQ(buttons->at(1).label, "High");
+  choose("High");
+  ASSERT_TRUE(waitUntil([&] { return !device->loads.isEmpty() || CustomAlert::isShowing(); }));
+  ASSERT_EQ(device->loads.size(), 1);
+  EXPECT_EQ(device->loads[0].link, shopLink("FOX-1002", "hd720", "cast.mp4"));
+}
+
 TEST_F(PlaybackRoads, ChoosingTheCastDeviceHandsOverTheBoughtDefinition) {
   auto device = connectDevice(1, "google-chromecast");
   const DigitalItemPtr item = title("FOX-1002");  // owned in HD
