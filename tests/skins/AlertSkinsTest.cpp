@@ -229,7 +229,7 @@ TEST_F(AlertSkinsTest, SplashShowsTheImageOfTheFormAndSpinsFromTheFirstFrame) {
     QString image;
     const char* shot;
   } cases[] = {
-      {DeviceProfile::Phone, {480, 800}, ":/images/splash/splashLogo_320.jpg", "splash_phone"},
+      {DeviceProfile::Phone, {480, 800}, ":/images/splash/splashLogo_320.svg", "splash_phone"},
       {DeviceProfile::Tablet, {1280, 800}, ":/images/splash/splashLogo_800.jpg", "splash_tablet"},
   };
   for (const Case& c : cases) {
@@ -258,6 +258,12 @@ TEST_F(AlertSkinsTest, SplashShowsTheImageOfTheFormAndSpinsFromTheFirstFrame) {
     const QColor mark = shot.pixelColor(c.size.width() / 2 - int(std::min(c.size.width(), c.size.height()) * 0.12),
                                         int(c.size.height() * 0.42));
     EXPECT_GT(mark.red(), 180) << c.shot;
+    // The picture fills the screen: no darker band at the top or the bottom.
+    EXPECT_EQ(splash->backgroundImage()->size(), c.size);
+    const QColor top = shot.pixelColor(c.size.width() / 2, 2);
+    EXPECT_GT(top.blue(), 0x28) << c.shot << ": the top row is the picture's light end, not a band";
+    const QColor bottom = shot.pixelColor(10, c.size.height() - 3);
+    EXPECT_NEAR(bottom.blue(), 0x0d, 8) << c.shot;
     EXPECT_LT(mark.blue(), 120) << c.shot;
     root->layers()->removeLayer(splash);
     delete splash;
