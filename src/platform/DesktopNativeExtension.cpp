@@ -60,7 +60,7 @@ QByteArray DesktopNativeExtension::installationKey() {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(key) != key.size() || !file.commit())
-    throw NativeExtensionError("The native part cannot store its key");
+    throw NativeExtensionError("The installation key could not be stored at " + path.toStdString());
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   return key;
 }
