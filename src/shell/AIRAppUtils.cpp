@@ -497,3 +497,20 @@ double AIRAppUtils::setNumberPrecision(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   return std::round(value * scale) / scale;
 }
+
+bool AIRAppUtils::createUserDownloadFolder() { return !getUserDefaultSaveFolderLocationFile().isEmpty(); }
+
+QString AIRAppUtils::getPathForLocalFileName(const QString& name) {
+  if (!isSafeFileName(name)) return QString();
+  // Under every storage root the per-user folder's URL is its file URL, so the
+  // application's storage needs no form of its own.
+  return getLocalFileUrlFromLocationAndName(QString(), name);
+}
+
+bool AIRAppUtils::deleteFile(const QString& name) {
+  if (!isSafeFileName(name)) return false;
+  const QString folder = getUserDefaultSaveFolderLocationFile();
+  if (folder.isEmpty()) return false;
+  const QFileInfo target(QDir(folder).filePath(name));
+  return target.isFile() && QFile::remove(target.absoluteFilePath());
+}

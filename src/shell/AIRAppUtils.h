@@ -108,4 +108,13 @@ class AIRAppUtils {
   static QString formatPrice(const QVariant& value, const QString& currency = QStringLiteral("$"), int decimals = 2);
   // value rounded to that many decimals.
   static double setNumberPrecision(double value, int decimals);
+  // Makes the per-user download folder when it is missing; false when there is none.
+  static bool createUserDownloadFolder();
+  // The file URL of name in the per-user folder; null without a folder or for a
+  // name that would leave it.
+  static QString getPathForLocalFileName(const QString& name);
+
+ protected:
+  // Deletes name inside the per-user folder when it holds such a file.
+  static bool deleteFile(const QString& name);
 };
