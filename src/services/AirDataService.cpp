@@ -6,8 +6,8 @@
 
 #include "services/AIRErrorUtils.h"
 #include "services/ModelLocator.h"
-#include "shell/AIRAppUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "services/AppStorageUtils.h"
+#include "kit/ProcessIndicator.h"
 
 std::optional<QString> AirDataService::getResource(const QString& key) const {
   static const QHash<QString, QString*> own = {
@@ -62,8 +62,8 @@ void AirDataService::registerDevice(const QVariantMap& fields, std::function<voi
         ModelLocator* model = ModelLocator::getInstance();
         model->setSessionID(data.toString());
         setSessionObtainedNow();
-        AIRAppUtils::saveUserAuthentication(model->username(), model->password());
-        AIRAppUtils::saveToLocalStore("isRegisteredDevice", "true");
+        AppStorageUtils::saveUserAuthentication(model->username(), model->password());
+        AppStorageUtils::saveToLocalStore("isRegisteredDevice", "true");
         if (!self->registerDeviceSuccessCallback_) {
           // Reported, never thrown: this runs from the event loop.
           self->isRegisteringDevice_ = false;

@@ -2,14 +2,14 @@
 
 #include <QJsonObject>
 
+#include "kit/ProcessIndicator.h"
+#include "platform/OSUtils.h"
 #include "services/BaseDataService.h"
 #include "services/BaseServiceResourceUtils.h"
 #include "services/ConfigData.h"
 #include "services/ModelLocator.h"
+#include "services/Utils.h"
 #include "services/VideoUtils.h"
-#include "shell/OSUtils.h"
-#include "shell/ProcessIndicator.h"
-#include "shell/Utils.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "kit/DynamicContentList.h"
 #include "kit/IconLabel.h"
 #include "kit/Mobile_FormItem.h"
-#include "shell/Utils.h"
+#include "services/Utils.h"
 #include "support/TestEnvironment.h"
 
 namespace {

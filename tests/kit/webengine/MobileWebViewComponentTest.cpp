@@ -20,7 +20,7 @@
 #include "kit/CustomAlert_View.h"
 #include "kit/MobileWebViewComponent.h"
 #include "kit/ProcessIndicatorView.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "support/TestEnvironment.h"
 
 namespace {
