@@ -2,8 +2,6 @@
 
 #include <QJsonObject>
 
-#include <stdexcept>
-
 #include "services/AIRErrorUtils.h"
 #include "services/ModelLocator.h"
 #include "services/AppStorageUtils.h"
