@@ -241,7 +241,7 @@ TEST_F(CatalogueScreens, AnAnswerAskedForBeforeAFilterChangeIsDropped) {
   QJsonObject comedy;
   ASSERT_TRUE(shop.catalogue().page("/watch-movies/", 1, "9", &comedy));
   // Let the unfiltered answer arrive too, whichever came first.
-  waitUntil([&] { return finishedPaths.count("/watch-movies/") >= 2; });
+  ASSERT_TRUE(waitUntil([&] { return finishedPaths.count("/watch-movies/") >= 2; }));
   settle();
   EXPECT_EQ(shownIds(), idsOf(comedy.value("data").toArray()));
 }
