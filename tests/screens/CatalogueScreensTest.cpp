@@ -127,7 +127,7 @@ TEST(CatalogueRules, SearchTextOnTheWire) {
   }
 }
 
-TEST(CatalogueRules, AccessEventKeepsItsPartsAndForgetsADestroyedElement) {
+TEST(CatalogueRules, AccessEventKeepsTypeItemAndElementAndForgetsADestroyedElement) {
   const AccessEvent bare(AccessEvent::PLAY_VIDEO);
   EXPECT_EQ(bare.type(), "playVideoAccessEvent");
   EXPECT_TRUE(bare.itemData().isNull());
