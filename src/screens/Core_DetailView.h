@@ -7,7 +7,7 @@
 
 #include "services/DigitalItemVO.h"
 #include "framework/Button.h"
-#include "shell/Core_View.h"
+#include "screens/Core_ItemList_View.h"
 
 class QBoxLayout;
 class QLabel;
@@ -30,9 +30,9 @@ class QLabel;
 //
 // Layout classes make the parts in createLayoutParts(): the label
 // "titleLabel", the image "image" and the screen's layout (setParts).
-class Core_DetailView : public Core_View {
+class Core_DetailView : public Core_ItemList_View {
   Q_OBJECT
-  using Base = Core_View;
+  using Base = Core_ItemList_View;
 
  public:
   static inline const QString NOT_AVAILABLE = QStringLiteral("N/A");

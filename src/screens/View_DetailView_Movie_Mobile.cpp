@@ -87,3 +87,4 @@ void View_DetailView_Movie_Mobile::createLayoutParts() {
   setMovieParts(parts);
 }
 
+RYV_REGISTER_SCREEN(View_DetailView_Movie_Mobile)

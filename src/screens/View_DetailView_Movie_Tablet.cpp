@@ -62,3 +62,4 @@ void View_DetailView_Movie_Tablet::createLayoutParts() {
   setMovieParts(parts);
 }
 
+RYV_REGISTER_SCREEN(View_DetailView_Movie_Tablet)
