@@ -28,7 +28,6 @@ void View_DetailView_Movie_Mobile::createLayoutParts() {
   outer->addWidget(m_scrollArea);
 
   auto* content = new QWidget;
-  content->setAutoFillBackground(false);
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(12, 12, 12, 12);
   column->setSpacing(12);
@@ -77,6 +76,7 @@ void View_DetailView_Movie_Mobile::createLayoutParts() {
   column->addWidget(detailGroup);
   column->addStretch(1);
   m_scrollArea->setWidget(content);
+  content->setAutoFillBackground(false);  // the navigator's background shows through
 
   parts.titleDescription = synopsis;
   parts.buttonHolder = buttonHolder;
