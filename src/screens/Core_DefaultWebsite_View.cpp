@@ -5,14 +5,14 @@
 
 #include "framework/CallLater.h"
 #include "framework/DataGroup.h"
-#include "kit/CalloutButton_Genre.h"
+#include "shell/CalloutButton_Genre.h"
 #include "kit/DynamicContentList.h"
 #include "services/AIRMessageUtils.h"
 #include "services/DataService.h"
-#include "services/MobileDataService.h"
+#include "shell/MobileDataService.h"
 #include "services/NetworkUtils.h"
 #include "shell/AIRAppUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 
 Core_DefaultWebsite_View::Core_DefaultWebsite_View(QWidget* parent) : Core_ItemList_View(parent) {}
 

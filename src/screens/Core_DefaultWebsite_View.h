@@ -10,7 +10,7 @@
 #include "screens/Core_ItemList_View.h"
 #include "services/ServiceError.h"
 
-#include "kit/CalloutButton_Genre.h"
+#include "shell/CalloutButton_Genre.h"
 
 // A catalogue list of poster tiles: a paged section of the shop (pages
 // through DataService::getAjaxVideoList as the viewer scrolls near the end,

@@ -7,7 +7,7 @@
 #include "services/AIRMessageUtils.h"
 #include "services/DataService.h"
 #include "shell/AIRAppUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ViewController.h"
 #include "shell/ViewsUtils.h"

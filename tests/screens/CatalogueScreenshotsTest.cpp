@@ -7,7 +7,7 @@
 #include "framework/CallLater.h"
 #include "framework/DataGroup.h"
 #include "framework/ViewNavigator.h"
-#include "kit/CalloutButton_Genre.h"
+#include "shell/CalloutButton_Genre.h"
 #include "kit/DynamicContentList.h"
 #include "kit/IconLabel.h"
 #include "screens/Core_DefaultWebsite_ItemRender.h"

@@ -11,7 +11,7 @@
 #include "kit/PurchaseButton.h"
 #include "screens/Core_DetailView_Movie.h"
 #include "services/DataService.h"
-#include "services/MobileDataService.h"
+#include "shell/MobileDataService.h"
 #include "services/ModelLocator.h"
 #include "services/ServiceError.h"
 #include "shell/AIRAppUtils.h"
