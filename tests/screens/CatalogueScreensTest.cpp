@@ -127,7 +127,7 @@ TEST(CatalogueRules, SearchTextOnTheWire) {
   }
 }
 
-TEST(CatalogueRules, AccessEventKeepsItsPartsAndForgetsADestroyedElement) {
+TEST(CatalogueRules, AccessEventKeepsTypeItemAndElementAndForgetsADestroyedElement) {
   const AccessEvent bare(AccessEvent::PLAY_VIDEO);
   EXPECT_EQ(bare.type(), "playVideoAccessEvent");
   EXPECT_TRUE(bare.itemData().isNull());
@@ -241,7 +241,7 @@ TEST_F(CatalogueScreens, AnAnswerAskedForBeforeAFilterChangeIsDropped) {
   QJsonObject comedy;
   ASSERT_TRUE(shop.catalogue().page("/watch-movies/", 1, "9", &comedy));
   // Let the unfiltered answer arrive too, whichever came first.
-  waitUntil([&] { return finishedPaths.count("/watch-movies/") >= 2; });
+  ASSERT_TRUE(waitUntil([&] { return finishedPaths.count("/watch-movies/") >= 2; }));
   settle();
   EXPECT_EQ(shownIds(), idsOf(comedy.value("data").toArray()));
 }

@@ -25,6 +25,7 @@ struct FormCase {
   bool phone;
   int columnWidth;  // (list width - paddings - gaps) / columns
   QSize tile;       // column width x ceil(1.42 x column width)
+  QSize callout;
   const char* file;
 };
 
@@ -55,7 +56,7 @@ TEST_P(AllMoviesScreenshot, PostersFillTheColumnsUnderTheFilter) {
   ASSERT_NE(navigator()->actionBar(), nullptr);
   EXPECT_EQ(navigator()->actionBar()->actionContent().first(), screen->genreCallout());
   EXPECT_TRUE(screen->genreCallout()->isVisible());
-  EXPECT_EQ(screen->genreCallout()->size(), QSize(170, 44));
+  EXPECT_EQ(screen->genreCallout()->size(), GetParam().callout);
   const QRect bar(navigator()->actionBar()->mapTo(app.get(), QPoint()), navigator()->actionBar()->size());
   EXPECT_TRUE(bar.contains(QRect(screen->genreCallout()->mapTo(app.get(), QPoint()), screen->genreCallout()->size())));
   // The posters of the first row arrive from the shop.
@@ -75,8 +76,8 @@ TEST_P(AllMoviesScreenshot, PostersFillTheColumnsUnderTheFilter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, AllMoviesScreenshot,
-                         ::testing::Values(FormCase{true, 143, QSize(143, 204), "screens_all_movies_phone.png"},
-                                           FormCase{false, 240, QSize(240, 341), "screens_all_movies_tablet.png"}),
+                         ::testing::Values(FormCase{true, 143, QSize(143, 204), QSize(120, 44), "screens_all_movies_phone.png"},
+                                           FormCase{false, 240, QSize(240, 341), QSize(170, 44), "screens_all_movies_tablet.png"}),
                          [](const auto& info) { return info.param.phone ? "Phone" : "Tablet"; });
 
 TEST(CatalogueOffline, TheListShowsTheWarningAndAsksForNothing) {
