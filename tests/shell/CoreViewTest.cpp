@@ -324,7 +324,7 @@ TEST_P(CoreViewForms, ScreenshotsOfThePhoneActionBarAndAPushedScreen) {
     app->repaint();
     const QString form = phone ? "phone" : "tablet";
     const QImage shot = app->grab().toImage();
-    ASSERT_TRUE(shot.save(dir + "/navigation-pushed-placeholder-" + form + ".png"));
+    ASSERT_TRUE(shot.save(dir + "/navigation-pushed-screen-" + form + ".png"));
     ActionBar* bar = navigator()->actionBar();
     ASSERT_NE(bar, nullptr);
     const QRect barRect(bar->mapTo(app.get(), QPoint()), bar->size());
@@ -333,9 +333,12 @@ TEST_P(CoreViewForms, ScreenshotsOfThePhoneActionBarAndAPushedScreen) {
     // The screen fills the navigator under its bar.
     const QRect screenRect(active()->mapTo(app.get(), QPoint()), active()->size());
     EXPECT_GE(screenRect.top(), barRect.bottom());
-    auto* label = active()->findChild<QLabel*>("screenClassLabel");
+    // The movie detail screen (its data is no title: "N/A").
+    EXPECT_EQ(ViewController::screenClassOf(active()),
+              phone ? "View_DetailView_Movie_Mobile" : "View_DetailView_Movie_Tablet");
+    auto* label = active()->findChild<QLabel*>("titleLabel");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), phone ? "View_DetailView_Movie_Mobile" : "View_DetailView_Movie_Tablet");
+    EXPECT_EQ(label->text(), "N/A");
     EXPECT_TRUE(screenRect.contains(QRect(label->mapTo(app.get(), QPoint()), label->size())));
     // Back at the left end of the bar.
     QPushButton* back = current()->backButton();
