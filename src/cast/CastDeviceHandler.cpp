@@ -93,6 +93,15 @@ void CastDeviceHandler::setButtonState(const QString& state) {
   if (IMultipleStateButton* button = castButton()) button->setButtonState(state);
 }
 
+double CastDeviceHandler::numberOf(const QVariant& value) {
+  if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Int ||
+      value.metaType().id() == QMetaType::LongLong)
+    return value.toDouble();
+  bool ok = false;
+  const double number = value.toString().trimmed().toDouble(&ok);
+  return ok ? number : std::numeric_limits<double>::quiet_NaN();
+}
+
 void CastDeviceHandler::callEndFunction() {
   // The call may drop the manager's hold of this handler: it lives until
   // this function returns, and the caller does nothing after it.

@@ -63,6 +63,9 @@ class CastDeviceHandler : public ICastDeviceHandler, public std::enable_shared_f
   virtual void setPlayerState(const QString& state);
   // Sets the button's state, when the handler has a living button.
   void setButtonState(const QString& state);
+  // A number of a device's answer: a number, or a text that reads as one;
+  // anything else is not a number.
+  static double numberOf(const QVariant& value);
   // Calls the end function as the handler's very last act: the call may drop
   // the handler.
   void callEndFunction();

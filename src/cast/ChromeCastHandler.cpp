@@ -15,13 +15,6 @@
 #include "services/VideoUtils.h"
 
 namespace {
-// A number of the receiver's answers: numbers, or texts that read as numbers.
-double numberOf(const QVariant& value) {
-  bool ok = false;
-  const double number = value.toString().trimmed().toDouble(&ok);
-  return ok ? number : std::numeric_limits<double>::quiet_NaN();
-}
-
 // A list answer of the bridge; anything else is no list.
 bool isList(const QVariant& answer) {
   return answer.metaType().id() == QMetaType::QVariantList || answer.metaType().id() == QMetaType::QStringList;

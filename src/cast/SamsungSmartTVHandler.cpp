@@ -36,13 +36,6 @@ QJsonObject objectOf(const QByteArray& answer) {
   const ServiceRequestEngine::ParsedBody parsed = ServiceRequestEngine::parseBody(answer);
   return parsed.kind == ServiceRequestEngine::ParsedBody::Kind::Json ? parsed.value.toObject() : QJsonObject();
 }
-
-double numberOf(const QJsonValue& value) {
-  if (value.isDouble()) return value.toDouble();
-  bool ok = false;
-  const double number = value.toString().trimmed().toDouble(&ok);
-  return ok ? number : std::numeric_limits<double>::quiet_NaN();
-}
 }  // namespace
 
 SamsungSmartTVHandler::SamsungSmartTVHandler(CastDeviceVOPtr device, IMultipleStateButton* castButton,
@@ -362,8 +355,8 @@ bool SamsungSmartTVHandler::handleMessage(const QByteArray& answer) {
   } else if (action == QLatin1String("playbackInfo")) {
     if (dataValue.isObject()) {
       setPlayerState(castPlayerStateOf(data.value(QLatin1String("state")).toString()));
-      m_currentCastMediaInfo->mediaPosition = numberOf(data.value(QLatin1String("currentPosition")));
-      m_currentCastMediaInfo->mediaDuration = numberOf(data.value(QLatin1String("duration")));
+      m_currentCastMediaInfo->mediaPosition = numberOf(data.value(QLatin1String("currentPosition")).toVariant());
+      m_currentCastMediaInfo->mediaDuration = numberOf(data.value(QLatin1String("duration")).toVariant());
     }
   } else if (action == QLatin1String("postNServiceError")) {
     const QString code = ServiceRequestEngine::textForm(data.value(QLatin1String("errorCode")));

@@ -77,6 +77,14 @@ class SamsungSmartTVHandlerTest : public ::testing::Test {
                                                    });
   }
 
+  // A fresh handler, with nothing recorded, for the next row of a table.
+  void startOver() {
+    shop.clearRequests();
+    errors.clear();
+    button.states.clear();
+    ends = 0;
+    handler = make(shop.baseUrl());
+  }
   // The TV's requests as "METHOD step", the step after "/ws/apps/".
   QStringList tvSteps() const {
     QStringList steps;
@@ -266,11 +274,7 @@ TEST_F(SamsungSmartTVHandlerTest, ConnectRetriesAfterNotFoundAndConflictOnTheClo
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    shop.clearRequests();
-    errors.clear();
-    button.states.clear();
-    ends = 0;
-    handler = make(shop.baseUrl());
+    startOver();
     shop.tv().setState(QStringLiteral("running"));
     shop.tv().scriptStatuses(ShopTv::CONNECT, row.statuses);
     shop.tv().setAnswersOnItsOwn(false);
@@ -279,8 +283,8 @@ TEST_F(SamsungSmartTVHandlerTest, ConnectRetriesAfterNotFoundAndConflictOnTheClo
     for (int i = 0; i < row.delaysMs.size(); ++i) {
       ASSERT_TRUE(waitFor([&] { return clock.pendingCount() > 0; }));
       clock.advance(row.delaysMs[i] - 1);
-      settle();
-      EXPECT_EQ(count("POST demo-tv-app/connect"), i + 1);  // not a moment early
+      // Not a moment early (a request sent now would reach the shop within this time).
+      EXPECT_FALSE(waitUntil([&] { return count("POST demo-tv-app/connect") > i + 1; }, 250));
       clock.advance(1);
       ASSERT_TRUE(waitFor([&] { return count("POST demo-tv-app/connect") == i + 2; }));
     }
@@ -320,11 +324,7 @@ TEST_F(SamsungSmartTVHandlerTest, LaunchFailuresAndStatesWhileWaiting) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    shop.clearRequests();
-    errors.clear();
-    button.states.clear();
-    ends = 0;
-    handler = make(shop.baseUrl());
+    startOver();
     shop.tv().setState(QStringLiteral("stopped"));
     shop.tv().scriptStatuses(ShopTv::LAUNCH, row.launchStatuses);
     shop.tv().scriptStatuses(ShopTv::STATE, row.stateStatuses);
@@ -385,8 +385,7 @@ TEST_F(SamsungSmartTVHandlerTest, ReceiveLoopStatusesAndTvStatuses) {
       if (row.restartMs > 0) {
         ASSERT_TRUE(waitFor([&] { return clock.pendingCount() > 0; }));
         clock.advance(row.restartMs - 1);
-        settle();
-        EXPECT_EQ(count("GET demo-tv-app/queue/device/"), polls);
+        EXPECT_FALSE(waitUntil([&] { return count("GET demo-tv-app/queue/device/") > polls; }, 250));
         clock.advance(1);
       }
       ASSERT_TRUE(waitFor([&] { return count("GET demo-tv-app/queue/device/") == polls + 1; }));
@@ -528,4 +527,27 @@ TEST_F(SamsungSmartTVHandlerTest, ApplicationStateAnswersAsTheTvSpellsThem) {
   };
   for (const auto& [answer, state] : rows)
     EXPECT_EQ(SamsungSmartTVHandler::applicationStateOf(answer), state) << answer;
+}
+
+TEST_F(SamsungSmartTVHandlerTest, AHandlerDroppedMidRequestIsNotKeptAliveByItsRepliesOrRetries) {
+  connect();
+  std::weak_ptr<SamsungSmartTVHandler> watched = handler;
+  shop.tv().answerHeldPoll(503);  // a poll restart waits 5000 ms on the clock
+  ASSERT_TRUE(waitFor([&] { return clock.pendingCount() > 0; }));
+  handler.reset();
+  EXPECT_TRUE(watched.expired());
+  const int requests = shop.requests().size();
+  clock.advance(5000);
+  EXPECT_FALSE(waitUntil([&] { return shop.requests().size() > requests; }, 250));
+  EXPECT_EQ(ends, 0);
+
+  // Dropped while its poll is held: the answer finds nobody.
+  handler = make(shop.baseUrl());
+  connect();
+  watched = handler;
+  handler.reset();
+  EXPECT_TRUE(watched.expired());
+  shop.tv().queueToDevice(QJsonObject{{"action", "sucessfullyValidateUsers"}});
+  EXPECT_FALSE(waitUntil([&] { return shop.tv().hasHeldPoll(); }, 250));
+  EXPECT_EQ(ends, 0);
 }
