@@ -23,6 +23,7 @@
 #include "services/NetworkUtils.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/MobileUtils.h"
+#include "shell/ProcessIndicator.h"
 #include "shell/NavigationFixture.h"
 #include "shell/ViewsUtils.h"
 #include "support/BackendShopFixture.h"
@@ -721,4 +722,14 @@ TEST_F(PlaybackRoads, SilentDetailsAnswerStopsWithoutAWord) {
   EXPECT_FALSE(CustomAlert::isShowing());
   EXPECT_TRUE(linkRequests().isEmpty());
   EXPECT_TRUE(device->loads.isEmpty());
+}
+
+TEST_F(PlaybackRoads, CastHandlersReportThroughTheBusyAndErrorIndicator) {
+  ProcessIndicator::showProgress(QStringLiteral("Connecting..."));
+  ASSERT_TRUE(ProcessIndicator::isShowing());
+  CastDeviceHandler::showError(MobileMessageUtils::CHROME_CAST_FAILED_TO_LAUNCH_APP);
+  EXPECT_FALSE(ProcessIndicator::isShowing());  // the overlay gives way to the warning
+  ASSERT_TRUE(CustomAlert::isShowing());
+  EXPECT_EQ(alertMessage(), "Failed to launch receiver app on ChromeCast device.\n Please try again later.");
+  EXPECT_EQ(CustomAlert::view()->title(), "Information");
 }
