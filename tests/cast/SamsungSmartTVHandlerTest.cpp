@@ -38,6 +38,7 @@ class SamsungSmartTVHandlerTest : public ::testing::Test {
     log.answers = {{"getAndroidUniqueId", QStringLiteral("dev-0001")},
                    {"getAndroidDeviceName", QStringLiteral("Ann's\r\nTablet\x01\t")}};
     ASSERT_TRUE(shop.listen(0));
+    shop.tv().setApplication(QStringLiteral("Pravone"), QStringLiteral("demo-tv-app"));
     ModelLocator::getInstance()->setUsername(QStringLiteral("ann@shop.test"));
     CastDeviceHandler::setErrorDisplay([this](const QString& message) { errors << message; });
     handler = make(shop.baseUrl());

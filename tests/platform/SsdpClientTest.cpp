@@ -6,6 +6,8 @@
 #include "platform/DesktopNativeExtension.h"
 #include "platform/NativeExtensionContext.h"
 #include "platform/SsdpClient.h"
+#include "LocalShop.h"
+#include "ShopSsdpResponder.h"
 #include "support/BackendShopFixture.h"
 
 namespace {
@@ -137,4 +139,22 @@ TEST(SsdpClient, TheTargetIsASettingWithTheMulticastGroupAsDefault) {
   qunsetenv("RYV_SSDP_TARGET");
   EXPECT_EQ(SsdpClient::searchTarget().address, QHostAddress(QStringLiteral("239.255.255.250")));
   EXPECT_EQ(SsdpClient::searchTarget().port, 1900);
+}
+
+TEST(SsdpClient, FindsTheShopsTvOnLoopback) {
+  LocalShop shop;
+  ASSERT_TRUE(shop.listen(0));
+  ShopSsdpResponder responder;
+  ASSERT_TRUE(responder.listen(0, kType, shop.baseUrl()));
+  SsdpClient::setSearchTarget(SsdpClient::Target{QHostAddress::LocalHost, responder.port()});
+  SsdpClient client;
+  QStringList lines;
+  QObject::connect(&client, &SsdpClient::deviceFound, &client, [&](const QString& line) { lines << line; });
+  ASSERT_TRUE(client.search(QStringLiteral("urn:other:service:1")));  // not the TV's type
+  EXPECT_FALSE(waitUntil([&] { return !lines.isEmpty(); }, 200));
+  ASSERT_TRUE(client.search(kType));
+  ASSERT_TRUE(waitUntil([&] { return !lines.isEmpty(); }));
+  EXPECT_EQ(lines, QStringList{QStringLiteral("127.0.0.1 :: SamsungSmartTVType :: ") + shop.baseUrl()});
+  EXPECT_EQ(responder.answered(), 1);
+  SsdpClient::setSearchTarget(std::nullopt);
 }

@@ -78,7 +78,7 @@ class ShopTv : public QObject {
   void answerOnItsOwn(const QJsonObject& message);
 
   QString name_ = QStringLiteral("Pravone");
-  QString id_ = QStringLiteral("demo-tv-app");
+  QString id_ = QStringLiteral("demo.tv.application.id");  // the demo settings' id
   QString state_ = QStringLiteral("stopped");
   QString user_;
   int launchTakes_ = 0;
