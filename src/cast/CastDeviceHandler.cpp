@@ -1,14 +1,7 @@
 #include "cast/CastDeviceHandler.h"
 
 #include "cast/IMultipleStateButton.h"
-#include "kit/CustomAlert.h"
-
-namespace {
-CastDeviceHandler::ErrorDisplay& errorDisplay() {
-  static CastDeviceHandler::ErrorDisplay display;
-  return display;
-}
-}  // namespace
+#include "kit/ProcessIndicator.h"
 
 CastDeviceHandler::CastDeviceHandler(CastDeviceVOPtr device, IMultipleStateButton* castButton,
                                      const QString& applicationId, const QString& secondText,
@@ -110,13 +103,6 @@ void CastDeviceHandler::callEndFunction() {
   if (end) end();
 }
 
-void CastDeviceHandler::setErrorDisplay(ErrorDisplay display) {
-  errorDisplay() = std::move(display);
-}
-
 void CastDeviceHandler::showError(const QString& message) {
-  if (errorDisplay())
-    errorDisplay()(message);
-  else
-    CustomAlert::warning(message);
+  ProcessIndicator::error(message);
 }

@@ -21,7 +21,6 @@
 class CastDeviceHandler : public ICastDeviceHandler, public std::enable_shared_from_this<CastDeviceHandler> {
  public:
   using EndFunction = std::function<void()>;
-  using ErrorDisplay = std::function<void(const QString& message)>;
 
   CastDeviceHandler(CastDeviceVOPtr device, IMultipleStateButton* castButton, const QString& applicationId,
                     const QString& secondText, EndFunction onTerminateComplete);
@@ -46,9 +45,7 @@ class CastDeviceHandler : public ICastDeviceHandler, public std::enable_shared_f
   void seekToPosition(double positionMs) override;
   void cancelCurrentConnection() override;
 
-  // How handlers tell the viewer of a failure. The application shows it
-  // through its busy-and-error indicator; until set, a warning alert.
-  static void setErrorDisplay(ErrorDisplay display);
+  // How handlers tell the viewer of a failure: the busy-and-error indicator.
   static void showError(const QString& message);
 
   // The device and the button, for the manager and for tests.

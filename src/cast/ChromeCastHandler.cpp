@@ -12,6 +12,7 @@
 #include "services/ConfigData.h"
 #include "services/MobileMessageUtils.h"
 #include "services/ModelLocator.h"
+#include "services/SupportedPlatform.h"
 #include "services/VideoUtils.h"
 
 namespace {
@@ -42,7 +43,7 @@ bool ChromeCastHandler::isConnected() const {
 }
 
 QString ChromeCastHandler::platformType() const {
-  return QString::fromLatin1(PLATFORM_TYPE);
+  return SupportedPlatform::GOOGLE_CHROME_CAST;
 }
 
 void ChromeCastHandler::attachCastEvent(AndroidANEController* dispatcher) {

@@ -13,8 +13,6 @@ class ChromeCastDeviceEvent;
 // while attached.
 class ChromeCastHandler : public CastDeviceHandler {
  public:
-  // The platform token of Chromecast devices in a title's supported platforms.
-  static constexpr const char* PLATFORM_TYPE = "google-chromecast";
   // Removed once from a title and an image link that the receiver reports.
   inline static const QString METADATA_MARK = QStringLiteral(" --- ");
   // Splits a Chromecast information line (state, position, duration).

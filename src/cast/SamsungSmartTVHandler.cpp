@@ -15,6 +15,7 @@
 #include "services/MobileMessageUtils.h"
 #include "services/ModelLocator.h"
 #include "services/ServiceRequestEngine.h"
+#include "services/SupportedPlatform.h"
 
 namespace {
 int g_receiveTimeoutMs = SamsungSmartTVHandler::DEFAULT_RECEIVE_TIMEOUT_MS;
@@ -57,7 +58,7 @@ int SamsungSmartTVHandler::receiveTimeoutMs() {
 }
 
 QString SamsungSmartTVHandler::platformType() const {
-  return QString::fromLatin1(PLATFORM_TYPE);
+  return SupportedPlatform::SMART_TV_SAMSUNG;
 }
 
 QString SamsungSmartTVHandler::playerState() {

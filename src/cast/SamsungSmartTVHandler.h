@@ -22,7 +22,6 @@ class QNetworkReply;
 // sends nothing more and drops every late answer.
 class SamsungSmartTVHandler : public CastDeviceHandler {
  public:
-  static constexpr const char* PLATFORM_TYPE = "samsung-smart-tv";
   static constexpr int DEFAULT_RECEIVE_TIMEOUT_MS = 50000;
   static constexpr int CONNECT_NOT_FOUND_RETRY_MS = 3000;
   static constexpr int CONNECT_CONFLICT_RETRY_MS = 2000;

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "cast/AndroidANEController.h"
-#include "cast/CastDeviceHandler.h"
 #include "cast/CastDeviceUtils.h"
 #include "downloads/AIR_DownloadController.h"
 #include "downloads/AIR_DownloadManager.h"
@@ -121,8 +120,6 @@ CustomViewNavigatorApplication::CustomViewNavigatorApplication(StartupSteps step
   g_application = this;
   Utils::setApplicationRoot(this);
   MobileUtils::setSearchPopupFactory(&Core_Search_Popup::showOnApplication);
-  // The cast handlers tell the viewer of their failures as every other part does.
-  CastDeviceHandler::setErrorDisplay([](const QString& message) { ProcessIndicator::error(message); });
   connect(this, &ApplicationRoot::activated, this, &CustomViewNavigatorApplication::onApplicationActive);
   connect(this, &ApplicationRoot::deactivated, this, &CustomViewNavigatorApplication::onApplicationDeActive);
   connect(&BackKeyAdapter::instance(), &BackKeyAdapter::keyPressed, this,

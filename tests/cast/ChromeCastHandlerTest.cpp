@@ -6,6 +6,7 @@
 #include "cast/AndroidANEController.h"
 #include "cast/CastMediaInfo.h"
 #include "cast/ChromeCastHandler.h"
+#include "cast/ErrorCapture.h"
 #include "cast/RecordingCastButton.h"
 #include "cast/RecordingNativeContext.h"
 #include "services/ConfigData.h"
@@ -21,11 +22,11 @@ class ChromeCastHandlerTest : public ::testing::Test {
     device->type = 1;
     device->name = QStringLiteral("Den");
     device->routeId = QStringLiteral("route-7");
-    CastDeviceHandler::setErrorDisplay([this](const QString& message) { errors << message; });
+    captureIndicatorErrors(&errors);
     handler = make(QStringLiteral("APP1"), QStringLiteral("urn:x-cast:tv.tessivo.chromeCast"));
   }
   void TearDown() override {
-    CastDeviceHandler::setErrorDisplay({});
+    ProcessIndicator::dipose();
     NativeExtensionContext::setFactory({});
   }
   std::shared_ptr<ChromeCastHandler> make(const QString& appId, const QString& ns) {

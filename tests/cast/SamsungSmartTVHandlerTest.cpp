@@ -7,6 +7,7 @@
 #include "LocalShop.h"
 #include "cast/AndroidANEController.h"
 #include "cast/CastButtonState.h"
+#include "cast/ErrorCapture.h"
 #include "cast/RecordingCastButton.h"
 #include "cast/RecordingNativeContext.h"
 #include "cast/SamsungSmartTVHandler.h"
@@ -40,13 +41,13 @@ class SamsungSmartTVHandlerTest : public ::testing::Test {
     ASSERT_TRUE(shop.listen(0));
     shop.tv().setApplication(QStringLiteral("Pravone"), QStringLiteral("demo-tv-app"));
     ModelLocator::getInstance()->setUsername(QStringLiteral("ann@shop.test"));
-    CastDeviceHandler::setErrorDisplay([this](const QString& message) { errors << message; });
+    captureIndicatorErrors(&errors);
     handler = make(shop.baseUrl());
   }
   void TearDown() override {
     handler.reset();
     SamsungSmartTVHandler::setReceiveTimeoutMs(0);
-    CastDeviceHandler::setErrorDisplay({});
+    ProcessIndicator::dipose();
     NativeExtensionContext::setFactory({});
     CustomAlert::cancel();
     root.reset();

@@ -23,7 +23,7 @@
 #include "services/NetworkUtils.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/MobileUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "shell/NavigationFixture.h"
 #include "shell/ViewsUtils.h"
 #include "support/BackendShopFixture.h"
