@@ -17,7 +17,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 SHOP_LOG="$(mktemp)"
-"$BUILD_DIR/tools/localshop/localshop" --port "$PORT" >"$SHOP_LOG" 2>&1 &
+# The shop also plays a Smart TV; the application's UPnP search goes to the
+# shop's SSDP answerer on loopback instead of the network's multicast group.
+SSDP_PORT="${RYV_SSDP_PORT:-$((PORT + 1))}"
+"$BUILD_DIR/tools/localshop/localshop" --port "$PORT" --ssdp-port "$SSDP_PORT" >"$SHOP_LOG" 2>&1 &
+export RYV_SSDP_TARGET="127.0.0.1:$SSDP_PORT"
 SHOP_PID=$!
 trap 'kill $SHOP_PID 2>/dev/null || true; rm -f "$SHOP_LOG"' EXIT
 # The application's first connectivity answer decides its first screen: wait

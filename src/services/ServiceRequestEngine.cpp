@@ -137,6 +137,19 @@ QNetworkReply* ServiceRequestEngine::get(const QUrl& url, int idleTimeoutMs, Com
   return track(network().get(request), loggable, std::move(completion));
 }
 
+QNetworkReply* ServiceRequestEngine::send(const QByteArray& method, const QUrl& url, const Headers& headers,
+                                          const QByteArray& body, int idleTimeoutMs, Completion completion) {
+  QNetworkRequest request(url);
+  for (const Header& h : headers) request.setRawHeader(h.first, h.second);
+  request.setTransferTimeout(idleTimeoutMs > 0 ? idleTimeoutMs : kDefaultIdleTimeoutMs);
+  const QByteArray loggable = url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveUserInfo |
+                                           QUrl::RemoveFragment).toEncoded();
+  qCDebug(lcBackend).noquote() << method << loggable;
+  QNetworkReply* reply = body.isEmpty() ? network().sendCustomRequest(request, method)
+                                        : network().sendCustomRequest(request, method, body);
+  return track(reply, loggable, std::move(completion));
+}
+
 QNetworkReply* ServiceRequestEngine::track(QNetworkReply* reply, const QByteArray& loggable, Completion completion) {
   const QMetaObject::Connection done = connect(reply, &QNetworkReply::finished, this, [reply, loggable, completion] {
     Outcome outcome;

@@ -101,6 +101,11 @@ class ServiceRequestEngine : public QObject {
                       const QByteArray& body, bool hasBody, int idleTimeoutMs, Completion completion);
   // A GET with no headers of its own (the connectivity probe, resource reads).
   QNetworkReply* get(const QUrl& url, int idleTimeoutMs, Completion completion);
+  // A request of any method to a peer that is no backend (a TV's web
+  // service): the headers exactly as given, in their order (none added, none
+  // replaced), and the body as given, sent only when not empty.
+  QNetworkReply* send(const QByteArray& method, const QUrl& url, const Headers& headers, const QByteArray& body,
+                      int idleTimeoutMs, Completion completion);
   // Stops a request; its completion never runs.
   static void cancel(QNetworkReply* reply);
 

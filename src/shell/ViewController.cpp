@@ -265,7 +265,7 @@ void handOverToCastDevice(const DigitalItemPtr& item, double startTimeMs, const 
                           int controllerDelay) {
   const bool accepted =
       CastDeviceUtils::loadMedia(item->playerLink(), item->imageUrl(), item->title(), item->vendorId(),
-                                 item->requestedLinkDefinition(), QVariant(), startTimeMs, true);
+                                 item->requestedLinkDefinition(), QString(), startTimeMs, true);
   if (!accepted) {
     ProcessIndicator::error(MobileMessageUtils::FAILED_TO_PLAY_BACK_ON_CAST_DEVICE);
     return;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LocalShop.h"
 #include "services/ServiceRequestEngine.h"
 #include "support/BackendShopFixture.h"
 #include "support/RawHttpServer.h"
@@ -132,3 +133,34 @@ TEST(ServiceRequestEngine, AFailureAfterTheStatusLineIsATransportFailure) {
 }
 
 }  // namespace
+TEST(ServiceRequestEngine, SendKeepsTheMethodTheHeadersInTheirOrderAndTheBodyAsGiven) {
+  LocalShop shop;
+  ASSERT_TRUE(shop.listen(0));
+  QList<ServiceRequestEngine::Outcome> outcomes;
+  const auto record = [&](const ServiceRequestEngine::Outcome& o) { outcomes.append(o); };
+  const ServiceRequestEngine::Headers headers = {
+      {"Zeta", "1"}, {"Content-Type", "application/json"}, {"Alpha", "2"}, {"User-Agent", "Agent/1"}};
+  ServiceRequestEngine::instance().send("POST", QUrl(shop.baseUrl() + "/ws/apps/Nothing/queue"), headers,
+                                        R"({"action":"x"})", 0, record);
+  ServiceRequestEngine::instance().send("GET", QUrl(shop.baseUrl() + "/ws/apps/Nothing"), {}, {}, 0, record);
+  ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 2; }));
+  const QList<ShopRequest> requests = shop.requests();
+  ASSERT_EQ(requests.size(), 2);
+  const ShopRequest& post = requests[0].method == "POST" ? requests[0] : requests[1];
+  const ShopRequest& get = requests[0].method == "GET" ? requests[0] : requests[1];
+  QList<QByteArray> given;
+  for (const auto& h : post.headers)
+    if (h.first == "Zeta" || h.first == "Content-Type" || h.first == "Alpha" || h.first == "User-Agent")
+      given << h.first;
+  EXPECT_EQ(given, (QList<QByteArray>{"Zeta", "Content-Type", "Alpha", "User-Agent"}));
+  EXPECT_EQ(post.header("Content-Type"), "application/json");  // not replaced by the form type
+  EXPECT_EQ(post.header("User-Agent"), "Agent/1");
+  EXPECT_EQ(post.body, R"({"action":"x"})");
+  EXPECT_TRUE(get.body.isEmpty());
+  EXPECT_FALSE(get.hasHeader("Content-Type"));
+  // Any status is an answer, not a transport failure.
+  for (const auto& o : outcomes) {
+    EXPECT_FALSE(o.transportFailed);
+    EXPECT_EQ(o.httpStatus, 404);
+  }
+}

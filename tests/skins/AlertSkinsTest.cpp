@@ -111,13 +111,16 @@ TEST_F(AlertSkinsTest, ProductAlertSkinAndItsWidthRule) {
 TEST_F(AlertSkinsTest, LeftAlignedChoiceListWithDeviceMarks) {
   sheet.loadString("QPushButton.mobileType { icon: \"icons/vector_loader.svg\"; }");
   makeRoot(1024, 600);
-  CustomAlert::show("Play on", "Choose a device", {{"Living room", 1, "samsungSmartTVType"}, {"This device", 2, "mobileType"}},
+  CustomAlert::show("Play on", "Choose a device",
+                    {{"Living room", 1, "samsungSmartTVType"}, {"This device", 2, "mobileType"}, {"Other", 3, ""}},
                     {}, CustomAlert::LAYOUT_VERTICAL, "leftAlign");
   CustomAlert_View* view = CustomAlert::view();
   EXPECT_TRUE(view->findChild<QLabel*>("messageLb")->alignment() & Qt::AlignLeft);
   EXPECT_TRUE(view->findChild<QLabel*>("titleLb")->alignment() & Qt::AlignLeft);
-  EXPECT_TRUE(view->buttonControls()[0]->icon().isNull());
+  // The application's cast style marks the TV; the rule above this device; a device of no kind gets nothing.
+  EXPECT_FALSE(view->buttonControls()[0]->icon().isNull());
   EXPECT_FALSE(view->buttonControls()[1]->icon().isNull());
+  EXPECT_TRUE(view->buttonControls()[2]->icon().isNull());
   CustomAlert::cancel();
   CustomAlert::show("Plain", "T");
   EXPECT_TRUE(CustomAlert::view()->findChild<QLabel*>("messageLb")->alignment() & Qt::AlignHCenter);
