@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "platform/DRMAnswerTable.h"
 #include "platform/DRMError.h"
 #include "platform/DRMManager.h"

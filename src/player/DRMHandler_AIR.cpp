@@ -1,6 +1,6 @@
 #include "player/DRMHandler_AIR.h"
 
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "platform/DRMAnswerTable.h"
 #include "platform/DRMManager.h"
 #include "platform/MediaPlayer.h"

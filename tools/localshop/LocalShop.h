@@ -14,6 +14,7 @@
 #include "ShopCatalogue.h"
 #include "ShopReply.h"
 #include "ShopRequest.h"
+#include "ShopTv.h"
 
 class QTcpSocket;
 
@@ -83,6 +84,8 @@ class LocalShop : public QObject {
   void clearMediaFaults() { mediaFaults_.clear(); }
   // How many GETs the media path has had.
   int mediaRequestCount(const QByteArray& path) const { return mediaRequests_.value(path); }
+  // The Smart TV that the shop plays under /ws/apps/ (its requests are recorded too).
+  ShopTv& tv() { return tv_; }
 
   // The promotion of tools/localshop/data/promotion.json, not running until
   // setPromotionRunning(true) (so that a start-up against the shop offers
@@ -179,6 +182,7 @@ class LocalShop : public QObject {
   QByteArray apiKey_;
   QByteArray apiSecret_;
   ShopCatalogue catalogue_;
+  ShopTv tv_;
   QJsonObject promotion_;
   bool promotionRunning_ = false;
   QSet<QString> promotionSessions_;
