@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   QDir().mkpath(parser.value(keys));
-  QSaveFile record(QDir(parser.value(keys)).filePath(package.contentId + QStringLiteral(".json")));
+  const QString recordPath = QDir(parser.value(keys)).filePath(package.contentId + QStringLiteral(".json"));
+  QSaveFile record(recordPath);
   record.setDirectWriteFallback(false);
   if (!record.open(QIODevice::WriteOnly) ||
       !record.write(DRMPackager::keyRecord(package, parser.value(offline).toInt(), parser.value(protection))) ||
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     err << "drmpackager: cannot write the key record\n";
     return 1;
   }
-  record.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  QFile::setPermissions(recordPath, QFile::ReadOwner | QFile::WriteOwner);
   QTextStream(stdout) << package.videoPath << "\n" << package.metadataPath << "\n";
   return 0;
 }
