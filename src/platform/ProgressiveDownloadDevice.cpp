@@ -3,6 +3,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include "platform/MediaSettings.h"
+
 ProgressiveDownloadDevice::ProgressiveDownloadDevice(const QUrl& url, QObject* parent)
     : QIODevice(parent), url_(url) {}
 
@@ -18,6 +20,8 @@ bool ProgressiveDownloadDevice::open(OpenMode mode) {
   network_ = new QNetworkAccessManager(this);
   QNetworkRequest request(url_);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  // The media layer's fragment time-out: a download that stalls that long fails.
+  request.setTransferTimeout(MediaSettings::fragmentDownloadTimeoutMs());
   reply_ = network_->get(request);
   connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
     const qint64 length = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();

@@ -11,7 +11,9 @@ class QNetworkReply;
 // A random-access source over a progressive http(s) file: it downloads the
 // file from the start into a temporary file and reads any position that has
 // arrived; a read ahead of the download gives nothing yet (readyRead follows
-// when more arrives). size() is the file's size once the answer says it.
+// when more arrives). size() is the file's size once the answer says it. A
+// download that stalls for the media layer's fragment time-out fails (it is
+// not tried again).
 class ProgressiveDownloadDevice : public QIODevice {
   Q_OBJECT
  public:

@@ -248,3 +248,29 @@ TEST(DRMHandlerBufferWatch, EvaluatesOncePerSecondOfMediaTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A play of a stream while no authentication is held: the authentication-error
+// state, told without a retry.
+TEST_F(DRMHandlerBehaviour, PlayWithoutAuthenticationGivesTheAuthenticationErrorState) {
+  shop.script("/drm/authenticate", ShopReply::stall());
+  start(protectedStream("noauth"));
+  ASSERT_TRUE(waitUntil([&] { return shop.requestsTo("/drm/authenticate").size() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return player->hasTrait(MediaTrait::Drm); }));
+  int stateErrors = 0;
+  QObject::connect(player, &MediaPlayer::drmStateChanged, &owner, [&](DRMState s, int id) {
+    if (s == DRMState::AuthenticationError && id == DRMAnswerTable::AUTHENTICATION_FAILED) ++stateErrors;
+  });
+  player->play();
+  ASSERT_TRUE(waitUntil([&] { return !errors().isEmpty(); }));
+  settle();
+  EXPECT_EQ(stateErrors, 1);
+  EXPECT_EQ(errors(), QStringList{errors().first()});
+  EXPECT_TRUE(errors().first().contains(k3301Text));
+  EXPECT_EQ(shop.requestsTo("/drm/authenticate").size(), 1);  // no retry on this path
+  EXPECT_TRUE(shop.requestsTo("/drm/license").isEmpty());
+  EXPECT_EQ(handler->retryCountForTests(), 1);
+}
+
+}  // namespace
