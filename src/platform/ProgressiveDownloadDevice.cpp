@@ -18,28 +18,38 @@ bool ProgressiveDownloadDevice::open(OpenMode mode) {
   if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return false;
   if (!file_.open()) return false;
   network_ = new QNetworkAccessManager(this);
+  request(0);
+  return QIODevice::open(mode | QIODevice::Unbuffered);
+}
+
+void ProgressiveDownloadDevice::request(qint64 from) {
   QNetworkRequest request(url_);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   // The media layer's fragment time-out: a download that stalls that long fails.
   request.setTransferTimeout(MediaSettings::fragmentDownloadTimeoutMs());
+  if (from > 0) request.setRawHeader("Range", "bytes=" + QByteArray::number(from) + "-");
+  requestedFrom_ = from;
   reply_ = network_->get(request);
   connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
     const qint64 length = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (length > 0 && length <= kMaxBytes && size_ == 0) {
-      size_ = length;
+    if (length > 0 && requestedFrom_ + length <= kMaxBytes && size_ < requestedFrom_ + length) {
+      size_ = requestedFrom_ + length;
       emit sizeKnown(size_);
     }
   });
   connect(reply_, &QNetworkReply::readyRead, this, &ProgressiveDownloadDevice::onReadyRead);
   connect(reply_, &QNetworkReply::finished, this, &ProgressiveDownloadDevice::onFinished);
-  return QIODevice::open(mode | QIODevice::Unbuffered);
 }
 
 void ProgressiveDownloadDevice::onReadyRead() {
   if (!reply_ || !reply_->isOpen()) return;
   status_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QByteArray bytes = reply_->readAll();
-  if (status_ != 200) return;  // an error page is no part of the file
+  // An error page is no part of the file; a resumed part must start where the file stopped.
+  const bool whole = status_ == 200 && requestedFrom_ == 0;
+  const bool resumed = status_ == 206 && requestedFrom_ > 0 &&
+                       reply_->rawHeader("Content-Range").startsWith("bytes " + QByteArray::number(requestedFrom_) + "-");
+  if (!whole && !resumed) return;
   if (bytes.isEmpty()) return;
   if (downloaded_ + bytes.size() > kMaxBytes || !file_.seek(downloaded_) || file_.write(bytes) != bytes.size()) {
     failed_ = true;
@@ -57,15 +67,25 @@ void ProgressiveDownloadDevice::onFinished() {
   onReadyRead();
   const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   status_ = status;
-  if (!failed_ && (reply_->error() != QNetworkReply::NoError || status != 200)) {
+  const bool expected = requestedFrom_ == 0 ? status == 200 : status == 206;
+  const bool broken = reply_->error() != QNetworkReply::NoError || !expected || downloaded_ < size_;
+  const QString errorText = reply_->error() != QNetworkReply::NoError ? reply_->errorString() : QString();
+  reply_->deleteLater();
+  reply_ = nullptr;
+  // A connection that broke off mid-file is taken up again where it stopped.
+  if (!failed_ && broken && downloaded_ > 0 && downloaded_ < size_ && retries_ < MediaSettings::fragmentRetries()) {
+    ++retries_;
+    request(downloaded_);
+    return;
+  }
+  if (!failed_ && broken) {
     failed_ = true;
-    error_ = reply_->error() != QNetworkReply::NoError ? reply_->errorString()
-                                                       : QStringLiteral("HTTP status %1").arg(status);
+    error_ = !errorText.isEmpty() ? errorText
+             : expected       ? QStringLiteral("The download broke off")
+                              : QStringLiteral("HTTP status %1").arg(status);
   }
   finished_ = true;
   size_ = downloaded_;
-  reply_->deleteLater();
-  reply_ = nullptr;
   if (failed_) emit failedWith(error_);
   emit readyRead();
 }

@@ -12,8 +12,9 @@ class QNetworkReply;
 // file from the start into a temporary file and reads any position that has
 // arrived; a read ahead of the download gives nothing yet (readyRead follows
 // when more arrives). size() is the file's size once the answer says it. A
-// download that stalls for the media layer's fragment time-out fails (it is
-// not tried again).
+// download that stalls for the media layer's fragment time-out, or breaks
+// off, is taken up again with a range request from where it stopped, up to
+// the media layer's fragment retries; then it fails.
 class ProgressiveDownloadDevice : public QIODevice {
   Q_OBJECT
  public:
@@ -45,6 +46,7 @@ class ProgressiveDownloadDevice : public QIODevice {
   qint64 writeData(const char*, qint64) override { return -1; }
 
  private:
+  void request(qint64 from);
   void onReadyRead();
   void onFinished();
 
@@ -55,6 +57,8 @@ class ProgressiveDownloadDevice : public QIODevice {
   qint64 size_ = 0;
   qint64 downloaded_ = 0;
   int status_ = 0;
+  qint64 requestedFrom_ = 0;
+  int retries_ = 0;
   bool finished_ = false;
   bool failed_ = false;
   QString error_;

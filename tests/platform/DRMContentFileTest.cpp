@@ -162,3 +162,54 @@ TEST_F(DRMContentOverHttp, ALinkDecryptsWhileAndAfterItArrives) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link whose connection breaks off is taken up again where it stopped.
+TEST_F(DRMContentOverHttp, ABrokenDownloadResumesWithARange) {
+  shop.setMediaDir(work.path());
+  const DRMPackager::Package package = packageContent("RESUME-1");
+  QFile clearFile(work.filePath("RESUME-1.clear"));
+  ASSERT_TRUE(clearFile.open(QIODevice::ReadOnly));
+  const QByteArray clear = clearFile.readAll();
+  struct Row {
+    const char* name;
+    QList<MediaFault> faults;  // for the first, second, ... request
+    bool expectWhole;
+  };
+  MediaFault reset;
+  reset.kind = MediaFault::Kind::ResetAfter;
+  reset.bytes = 30000;
+  MediaFault wrongStart;
+  wrongStart.kind = MediaFault::Kind::WrongStart;
+  const Row rows[] = {
+      {"reset once", {reset}, true},
+      {"reset twice", {reset, reset}, true},
+      {"a resumed part that starts elsewhere is not taken", {reset, wrongStart, wrongStart, wrongStart, wrongStart,
+                                                             wrongStart, wrongStart, wrongStart, wrongStart, wrongStart,
+                                                             wrongStart, wrongStart}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    shop.clearMediaFaults();
+    const QByteArray path = "/media/RESUME-1.webm";
+    const int before = shop.mediaRequestCount(path);
+    for (int i = 0; i < row.faults.size(); ++i) shop.scriptMediaFault(path, before + i + 1, row.faults[i]);
+    auto* download = new ProgressiveDownloadDevice(QUrl(shop.baseUrl() + QString::fromLatin1(path)));
+    ASSERT_TRUE(download->open(QIODevice::ReadOnly));
+    ASSERT_TRUE(waitUntil([&] { return download->isFinished(); }, 20000));
+    EXPECT_EQ(download->failed(), !row.expectWhole) << download->errorText().toStdString();
+    if (!row.expectWhole) {
+      delete download;
+      continue;
+    }
+    DecryptingDevice device(download);
+    ASSERT_TRUE(device.isProtected());
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(device.setKey(package.key));
+    EXPECT_EQ(device.readAll(), clear);
+    EXPECT_EQ(shop.mediaRequestCount(path) - before, row.faults.size() + 1);
+  }
+}
+
+}  // namespace
