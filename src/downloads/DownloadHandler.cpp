@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <utility>
 #include <stdexcept>
 
 #include "downloads/DownloadHandlerObserver.h"
@@ -296,7 +297,11 @@ void DownloadHandler::onRangeData() {
     refuseRange(httpStatus(m_urlStream), QStringLiteral("The answer is longer than the range asked"));
     return;
   }
-  m_fData += m_urlStream->readAll();
+  // Read straight into the range's buffer (reserved for the whole range).
+  const qsizetype before = m_fData.size();
+  m_fData.resize(before + available);
+  const qint64 read = m_urlStream->read(m_fData.data() + before, available);
+  m_fData.resize(before + qMax<qint64>(read, 0));
   m_bytesLoaded = m_fData.size();
   m_detail->onGoingLoadedFileSize = m_detail->currentFileSize + m_bytesLoaded;
   notifyObserver();
@@ -333,13 +338,38 @@ void DownloadHandler::onRangeFinished() {
   }
   emit downloadHandlerStatusEvent(
       DownloadHandlerStatusEvent(QString::fromLatin1(DownloadHandlerStatusEvent::DOWNLOAD_STATUS), QString::fromLatin1(SAVING_FILE)));
-  const bool written = writeBuffer();
-  if (written && isFileDownloadedComplete()) {
-    complete();
+  const qint64 committed = fileSizeOnDisk();
+  const qint64 expected = committed + m_fData.size();
+  if (expected >= m_detail->totalFileSize || m_fData.isEmpty()) {
+    const bool written = writeBuffer();
+    if (written && isFileDownloadedComplete()) {
+      complete();
+      return;
+    }
+    dropReader();
+    if (written) requestRange();
+    notifyObserver();
     return;
   }
+  // The next range is asked for before this one is written, so that the
+  // transfer goes on while the disk takes the bytes; both happen in this one
+  // call, and a write that does not leave the file at the expected size
+  // withdraws the new request.
+  QByteArray range = std::exchange(m_fData, QByteArray());
   dropReader();
-  if (written) requestRange();
+  m_detail->currentFileSize = expected;
+  requestRange();
+  m_fData.swap(range);
+  const qint64 pendingStart = m_rangeStart;
+  QByteArray fresh = std::exchange(range, QByteArray());
+  const bool written = writeBuffer();
+  m_fData = std::move(fresh);
+  if (!written || m_detail->currentFileSize != pendingStart) {
+    dropReader();
+    m_fData = QByteArray();
+    if (written) ioError(QFileDevice::WriteError);
+  }
+  m_bytesLoaded = m_fData.size();
   notifyObserver();
 }
 

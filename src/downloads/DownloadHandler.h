@@ -14,7 +14,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcDownloads)
 
-class QNetworkReply;
+#include <QNetworkReply>
 
 // One download of one video file over HTTP into a file in its record's folder,
 // in consecutive byte ranges of defaultChunkSize() + 1 bytes (the end of a
