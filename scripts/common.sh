@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ ccache pkg-config python3
   qt6-base-dev libqt6sql6-sqlite qt6-svg-dev
   qt6-multimedia-dev qt6-webengine-dev qt6-webengine-dev-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good curl

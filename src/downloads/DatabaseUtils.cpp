@@ -9,8 +9,8 @@
 #include <QVariant>
 
 #include "services/ModelLocator.h"
-#include "shell/AIRAppUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "services/AppStorageUtils.h"
+#include "kit/ProcessIndicator.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ DigitalItemPtr recordFromRow(const QSqlQuery& query) {
   item->setIsDownloadingItem(!complete);
   item->setCompleteDeletedFlag(value("completeDeletedFlag").toInt() != 0);
   item->setRequestedLinkDefinition(textOf(value("videoDefinition")));
-  const QString poster = AIRAppUtils::getLocalFileUrlFromLocationAndName(item->fileLocation(), item->posterFileName());
+  const QString poster = AppStorageUtils::getLocalFileUrlFromLocationAndName(item->fileLocation(), item->posterFileName());
   if (!poster.isEmpty()) item->setImageUrl(poster);
   return item;
 }

@@ -9,8 +9,7 @@
 #include "framework/ListLayout.h"
 #include "framework/Scroller.h"
 #include "framework/SpriteElement.h"
-#include "shell/AIRAppUtils.h"
-#include "shell/MobileUtils.h"
+#include "kit/DisplayUtils.h"
 
 BannerList::BannerList(QWidget* parent) : DynamicContentList(parent) {
   declareSkinPart(QStringLiteral("indicator"), true, &SpriteElement::staticMetaObject);
@@ -40,8 +39,8 @@ void BannerList::childrenCreated() {
   if (Scroller* sc = scroller()) sc->setPageScrollingEnabled(true);
 
   auto layout = std::make_shared<HorizontalLayout>();
-  const int w = AIRAppUtils::appWidth();
-  m_phone = MobileUtils::isMobile();
+  const int w = DisplayUtils::appWidth();
+  m_phone = DisplayUtils::isMobile();
   if (m_phone) {
     setStyle(QStringLiteral("columnWidth"), w);
     layout->gap = 0;
@@ -154,7 +153,7 @@ void BannerList::drawDots(int selected) {
                             on ? m_selectionColor : m_unHighlightColor, on ? 1.0 : kUnselectedDotAlpha);
   }
   const int groupHeight = dataGroup() ? dataGroup()->height() : 0;
-  m_indicator->setGeometry(int(dotsX(AIRAppUtils::appWidth(), n)), groupHeight + kDotGap, kDotCell * n, kDotCell);
+  m_indicator->setGeometry(int(dotsX(DisplayUtils::appWidth(), n)), groupHeight + kDotGap, kDotCell * n, kDotCell);
   m_indicator->raise();
 }
 

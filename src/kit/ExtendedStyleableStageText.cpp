@@ -15,7 +15,7 @@
 #include "kit/StageTextProxyImage.h"
 #include "platform/NativeTextField.h"
 #include "platform/RuntimeInfo.h"
-#include "shell/OSUtils.h"
+#include "platform/OSUtils.h"
 
 namespace {
 struct ClassWide {

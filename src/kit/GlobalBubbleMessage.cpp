@@ -10,7 +10,7 @@
 #include "framework/VectorIcon.h"
 #include "kit/BubbleArrowPath.h"
 #include "kit/GlobalBubbleMessageArrowType.h"
-#include "shell/Utils.h"
+#include "kit/DisplayUtils.h"
 
 using Arrow = GlobalBubbleMessageArrowType;
 
@@ -135,7 +135,7 @@ void GlobalBubbleMessage::showMessage(const QString& text, QWidget* target, bool
   setState(QString());
 }
 
-QSize GlobalBubbleMessage::applicationSize() const { return QSize(Utils::appWidth(), Utils::appHeight()); }
+QSize GlobalBubbleMessage::applicationSize() const { return QSize(DisplayUtils::appWidth(), DisplayUtils::appHeight()); }
 
 QSize GlobalBubbleMessage::bubbleSize() {
   initialize();

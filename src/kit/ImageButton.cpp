@@ -3,13 +3,13 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 
-#include "shell/Utils.h"
+#include "kit/DisplayUtils.h"
 
 ImageButton::ImageButton(QWidget* parent) : Component(parent) {}
 
 void ImageButton::replaceFace(QPointer<QWidget>& slot, const QString& asset) {
   if (asset.isEmpty()) return;
-  QWidget* made = Utils::toDisplayObject(asset, this);
+  QWidget* made = DisplayUtils::toDisplayObject(asset, this);
   if (!made) return;
   made->hide();
   made->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -7,7 +7,7 @@
 
 // A button drawn as one of its faces: up (also the disabled face), over and
 // down, each a display object made from an embedded picture (an SVG or a
-// bitmap resource, Utils::toDisplayObject). The faces come from the
+// bitmap resource, DisplayUtils::toDisplayObject). The faces come from the
 // properties upIcon, overIcon, downIcon (an empty value is ignored) or from
 // the styles of the same names, which replace them whenever all styles are
 // applied anew (at creation and when the style name changes).

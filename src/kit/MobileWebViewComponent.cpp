@@ -16,7 +16,7 @@
 #include "framework/BackKeyEvent.h"
 #include "kit/MobileWebViewPage.h"
 #include "kit/ProcessIndicatorView.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 
 QRect MobileWebViewComponent::viewPortFor(const QPointF& stageOrigin, const QSizeF& size,
                                           qreal densityRatio) {

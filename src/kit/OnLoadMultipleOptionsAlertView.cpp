@@ -5,7 +5,17 @@
 
 #include "kit/CustomAlert.h"
 #include "kit/IconLabel.h"
-#include "shell/ViewController.h"
+
+namespace {
+std::function<void()>& focusBackHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+}  // namespace
+
+void OnLoadMultipleOptionsAlertView::setFocusBackHook(std::function<void()> hook) {
+  focusBackHook() = std::move(hook);
+}
 
 OnLoadMultipleOptionsAlertView::OnLoadMultipleOptionsAlertView(QWidget* parent)
     : CustomAlert_View(parent) {
@@ -27,10 +37,10 @@ void OnLoadMultipleOptionsAlertView::createChildren() {
   state->timer = Scheduler::instance().after(timeOutDelay_, [state, self] { runTimeOut(state, self); });
   if (messageIconLabel_) messageIconLabel_->show(loadingMessage_, true);
   if (!backListener_)
-    backListener_ = MobileUtils::makeBackKeyListener([self](StageKeyEvent& e) {
+    backListener_ = BackKeyRegistry::makeListener([self](StageKeyEvent& e) {
       if (self) self->onBackKey(e);
     });
-  MobileUtils::addBackKeyListenerToStage(backListener_, BACK_KEY_PRIORITY);
+  BackKeyRegistry::add(backListener_, BACK_KEY_PRIORITY);
 }
 
 void OnLoadMultipleOptionsAlertView::partAdded(const QString& name, QObject* instance) {
@@ -89,11 +99,11 @@ void OnLoadMultipleOptionsAlertView::cancel() {
   removeBackHandler();
   closed_ = true;
   CustomAlert_View::onCustomAlertButtonClick(nullptr);
-  ViewController::setFocusBackToCurrentView();
+  if (focusBackHook()) focusBackHook()();
 }
 
 void OnLoadMultipleOptionsAlertView::onBackKey(StageKeyEvent& event) {
-  if (!MobileUtils::shouldActOnBackKey(backListener_, event)) return;
+  if (!BackKeyRegistry::shouldActOnBackKey(backListener_, event)) return;
   event.preventDefault();
   if (event.kind == StageKeyEvent::Kind::KeyDown && CustomAlert::isShowing()) {
     CustomAlert::cancel();
@@ -103,5 +113,5 @@ void OnLoadMultipleOptionsAlertView::onBackKey(StageKeyEvent& event) {
 }
 
 void OnLoadMultipleOptionsAlertView::removeBackHandler() {
-  if (backListener_) MobileUtils::removeBackKeyListenerFromStage(backListener_);
+  if (backListener_) BackKeyRegistry::remove(backListener_);
 }

@@ -9,7 +9,7 @@
 
 #include "framework/Scheduler.h"
 #include "kit/CustomAlert_View.h"
-#include "shell/MobileUtils.h"
+#include "framework/BackKeyRegistry.h"
 
 class IconLabel;
 
@@ -32,6 +32,9 @@ class OnLoadMultipleOptionsAlertView : public CustomAlert_View {
  public:
   static constexpr int DEFAULT_TIME_OUT_DELAY_MS = 10000;
   static constexpr int BACK_KEY_PRIORITY = 10;
+  // Where the focus goes once the picker closes: the application's current
+  // screen (the view controller sets it at start-up); nothing by default.
+  static void setFocusBackHook(std::function<void()> hook);
   static inline const QString DEFAULT_LOADING_MESSAGE = QStringLiteral("Loading");
   static inline const QString DEFAULT_NO_OPTION_MESSAGE =
       QStringLiteral("You do not have any option to select");
@@ -77,7 +80,7 @@ class OnLoadMultipleOptionsAlertView : public CustomAlert_View {
   QString loadingMessage_ = DEFAULT_LOADING_MESSAGE;
   QString noOptionMessage_ = DEFAULT_NO_OPTION_MESSAGE;
   std::shared_ptr<TimeOut> timeOut_ = std::make_shared<TimeOut>();
-  MobileUtils::BackKeyListener backListener_;
+  BackKeyRegistry::Listener backListener_;
   QPointer<QAbstractButton> cancelButton_;
   QPointer<IconLabel> messageIconLabel_;
   bool closed_ = false;

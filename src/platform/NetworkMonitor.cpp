@@ -1,22 +1,43 @@
 #include "platform/NetworkMonitor.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkInformation>
-
-#include "services/ServiceRequestEngine.h"
+#include <QNetworkReply>
+#include <QNetworkRequest>
 
 NetworkMonitor::NetworkMonitor(const QUrl& address, QObject* parent) : QObject(parent), address_(address) {}
 
-NetworkMonitor::~NetworkMonitor() { ServiceRequestEngine::cancel(probe_); }
+NetworkMonitor::~NetworkMonitor() { cancelProbe(); }
+
+void NetworkMonitor::cancelProbe() {
+  if (!probe_) return;
+  QNetworkReply* reply = probe_;
+  probe_ = nullptr;
+  reply->disconnect(this);
+  if (reply->isRunning()) reply->abort();
+  reply->deleteLater();
+}
 
 void NetworkMonitor::start() {
-  ServiceRequestEngine::cancel(probe_);
-  QPointer<NetworkMonitor> self(this);
-  probe_ = ServiceRequestEngine::instance().get(address_, kProbeTimeoutMs, [self](const ServiceRequestEngine::Outcome& o) {
-    if (!self) return;
-    self->probe_ = nullptr;
-    // Any HTTP answer below 500 means the address can be reached.
-    self->available_ = !o.transportFailed && o.httpStatus > 0 && o.httpStatus < 500;
-    emit self->statusChanged();
+  cancelProbe();
+  if (!network_) {
+    network_ = new QNetworkAccessManager(this);
+    network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+  }
+  QNetworkRequest request(address_);
+  request.setTransferTimeout(kProbeTimeoutMs);
+  QNetworkReply* reply = network_->get(request);
+  probe_ = reply;
+  connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    if (probe_ != reply) return;
+    probe_ = nullptr;
+    // Any HTTP answer below 500 means the address can be reached; no answer
+    // at all (no status) means it cannot.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int code = status.isValid() ? status.toInt() : 0;
+    reply->deleteLater();
+    available_ = code > 0 && code < 500;
+    emit statusChanged();
   });
 }
 

@@ -4,10 +4,12 @@
 #include <QPointer>
 #include <QUrl>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 // A reachability monitor for one address: start() checks once whether the
-// address answers over HTTP and reports the result through statusChanged.
+// address answers over HTTP (a GET of its own, redirects not followed, at most
+// kProbeTimeoutMs idle) and reports the result through statusChanged.
 // networkChanges() announces every change of the device's network, from
 // QNetworkInformation where the platform has a backend for it.
 class NetworkMonitor : public QObject {
@@ -35,7 +37,10 @@ class NetworkMonitor : public QObject {
   void networkChanged();
 
  private:
+  void cancelProbe();
+
   QUrl address_;
+  QNetworkAccessManager* network_ = nullptr;
   bool available_ = false;
   QPointer<QNetworkReply> probe_;
 };

@@ -6,8 +6,8 @@
 
 #include "services/AIRErrorUtils.h"
 #include "services/ModelLocator.h"
-#include "shell/AIRAppUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "services/AppStorageUtils.h"
+#include "kit/ProcessIndicator.h"
 
 std::optional<QString> AirDataService::getResource(const QString& key) const {
   static const QHash<QString, QString*> own = {
@@ -61,8 +61,8 @@ void AirDataService::registerDevice(const QVariantMap& fields, std::function<voi
         ModelLocator* model = ModelLocator::getInstance();
         model->setSessionID(data.toString());
         setSessionObtainedNow();
-        AIRAppUtils::saveUserAuthentication(model->username(), model->password());
-        AIRAppUtils::saveToLocalStore("isRegisteredDevice", "true");
+        AppStorageUtils::saveUserAuthentication(model->username(), model->password());
+        AppStorageUtils::saveToLocalStore("isRegisteredDevice", "true");
         if (!self->registerDeviceSuccessCallback_) throw std::logic_error(NO_SUCCESS_CALLBACK_ERROR);
         const auto callback = std::move(self->registerDeviceSuccessCallback_);
         self->registerDeviceSuccessCallback_ = nullptr;

@@ -9,7 +9,7 @@
 #include "framework/Scheduler.h"
 #include "services/ConfigData.h"
 #include "services/ModelLocator.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 
 using Engine = ServiceRequestEngine;
 

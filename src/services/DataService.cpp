@@ -10,7 +10,7 @@
 #include "services/ConfigData.h"
 #include "services/ModelLocator.h"
 #include "services/XmlRecordDecoder.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 
 using Engine = ServiceRequestEngine;
 

@@ -2,8 +2,8 @@
 
 #include "ConfigError.h"
 #include "XmlRecordDecoder.h"
-#include "shell/StaticDataTarget.h"
-#include "shell/Utils.h"
+#include "services/StaticDataTarget.h"
+#include "services/Utils.h"
 
 const StaticDataTarget& MobileMessageUtils::staticData() {
   static const StaticDataTarget target = [] {

@@ -4,7 +4,7 @@
 
 #include "platform/NetworkMonitor.h"
 #include "services/XmlRecordDecoder.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 
 NetworkEventSource* NetworkUtils::events() {
   static auto* source = new NetworkEventSource(QCoreApplication::instance());

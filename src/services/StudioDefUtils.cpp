@@ -1,6 +1,6 @@
 #include "services/StudioDefUtils.h"
 
-#include "shell/OSUtils.h"
+#include "platform/OSUtils.h"
 #include "services/VideoUtils.h"
 
 const QList<StudioDefUtils::StudioRule>& StudioDefUtils::rules() {

@@ -4,7 +4,7 @@
 
 #include "services/ConfigData.h"
 #include "services/ModelLocator.h"
-#include "shell/Utils.h"
+#include "services/Utils.h"
 
 namespace {
 

@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QUrl>
-#include <QUuid>
 #include <QWidget>
 
 #include <cmath>
@@ -18,54 +16,15 @@
 #include "services/DataService.h"
 #include "services/ServiceError.h"
 #include "services/VideoUtils.h"
-#include "shell/Utils.h"
+#include "services/Utils.h"
 
 #include "platform/EncryptedStore.h"
 #include "services/AirDataService.h"
 #include "services/AirServiceResourceUtils.h"
+#include "services/AppStorageUtils.h"
 #include "services/ConfigData.h"
 #include "services/ModelLocator.h"
 #include "services/NetworkUtils.h"
-
-void AIRAppUtils::saveToLocalStore(const QString& key, const QString& value) {
-  if (key.isEmpty() || value.isEmpty()) return;
-  EncryptedStore::application().setItem(key, value.toUtf8());
-}
-
-QString AIRAppUtils::getLocalStoreItem(const QString& key) {
-  const QByteArray bytes = EncryptedStore::application().getItem(key);
-  return bytes.isNull() ? QString() : QString::fromUtf8(bytes);
-}
-
-QString AIRAppUtils::uniqueDeviceId() {
-  const QString stored = getLocalStoreItem("deviceid");
-  if (!stored.isEmpty()) return stored;
-  const QString fresh = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-  saveToLocalStore("deviceid", fresh);
-  return fresh;
-}
-
-void AIRAppUtils::retrieveLoggedInUserDetails() {
-  ModelLocator* model = ModelLocator::getInstance();
-  model->setUsername(getLocalStoreItem("username"));
-  model->setPassword(getLocalStoreItem("password"));
-  if (!model->username().isNull() && !model->password().isNull()) model->setDeviceId(uniqueDeviceId());
-}
-
-void AIRAppUtils::saveUserAuthentication(const QString& username, const QString& password) {
-  if (username.isEmpty() || password.isEmpty()) return;
-  ModelLocator* model = ModelLocator::getInstance();
-  model->setUsername(username);
-  model->setPassword(password);
-  model->setDeviceId(uniqueDeviceId());
-  saveToLocalStore("username", username);
-  saveToLocalStore("password", password);
-}
-
-bool AIRAppUtils::isValidLoggedInUser() {
-  const ModelLocator* model = ModelLocator::getInstance();
-  return !model->username().isNull() && !model->password().isNull();
-}
 
 void AIRAppUtils::clearUserLoginData() {
   ModelLocator* model = ModelLocator::getInstance();
@@ -113,19 +72,6 @@ LayerHost* rootLayers() {
   return root ? root->layers() : nullptr;
 }
 
-QString nativePathOf(const QString& path) {
-  if (path.startsWith(QLatin1String("file:"))) return QUrl(path).toLocalFile();
-  return path;
-}
-
-QString folderUrl(const QString& folder) { return QUrl::fromLocalFile(folder).toString(); }
-
-// A file name joined to a folder's URL: "%", "#", "?" and the like of the name
-// are encoded, so the URL reads back as exactly that file.
-QString urlInFolder(const QString& folderUrl, const QString& name) {
-  return folderUrl + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(name));
-}
-
 int toInt32(const QJsonValue& v) {
   if (v.isDouble()) {
     const double d = v.toDouble();
@@ -153,19 +99,6 @@ bool isPresent(const QJsonObject& o, const char* key) {
   return !v.isUndefined() && !v.isNull();
 }
 
-// A user name as one folder name: the first "@" becomes "-"; characters that
-// would leave the folder are escaped, so an ordinary e-mail maps unchanged.
-QString userFolderName(const QString& username) {
-  QString name = username;
-  const int at = name.indexOf(QLatin1Char('@'));
-  if (at >= 0) name[at] = QLatin1Char('-');
-  name.replace(QLatin1Char('%'), QLatin1String("%25"));
-  name.replace(QLatin1Char('/'), QLatin1String("%2F"));
-  name.replace(QLatin1Char('\\'), QLatin1String("%5C"));
-  name.replace(QChar(u'\0'), QLatin1String("%00"));
-  if (name == QLatin1String(".") || name == QLatin1String("..")) name.replace(QLatin1Char('.'), QLatin1String("%2E"));
-  return name;
-}
 }  // namespace
 
 void AIRAppUtils::addPopup(QWidget* element, int depth, bool center, bool modal) {
@@ -213,80 +146,6 @@ bool AIRAppUtils::isKeepAwake() { return ScreenIdleMode::isKeptAwake(); }
 
 // --- The per-user download folder ----------------------------------------------
 
-QString AIRAppUtils::appDefaultFolderStorage() {
-  const QString setting = ConfigData::defaultDownloadFolderStorage;
-  if (setting == QLatin1String("documentsDirectory"))
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (setting == QLatin1String("desktopDirectory"))
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (setting == QLatin1String("applicationStorageDirectory")) {
-    // The application's own storage always exists, as on the device.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    return folder;
-  }
-  if (setting == QLatin1String("applicationDirectory")) return QCoreApplication::applicationDirPath();
-  return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-}
-
-QString AIRAppUtils::userDefaultDownloadFolder() {
-  return QStringList{ConfigData::defaultDownloadFolderName, ConfigData::domainName,
-                     userFolderName(ModelLocator::getInstance()->username())}
-      .join(QLatin1Char('/'));
-}
-
-QString AIRAppUtils::getStandardUserSaveFolderLocation(const QString& root) {
-  if (root.isEmpty() || !QFileInfo(root).isDir()) return QString();
-  const QString folder = QDir(root).filePath(userDefaultDownloadFolder());
-  if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return QString();
-  return QDir::cleanPath(folder);
-}
-
-QString AIRAppUtils::getUserDefaultSaveFolderLocationFile() {
-  return getStandardUserSaveFolderLocation(appDefaultFolderStorage());
-}
-
-QString AIRAppUtils::getUserSelectedSaveFolderLocation() { return QString(); }
-
-bool AIRAppUtils::isSafeFileName(const QString& name) {
-  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(u'\0'));
-}
-
-QFileInfo AIRAppUtils::getLocalFileLocation(const QString& path) {
-  if (!path.isEmpty()) {
-    const QString native = nativePathOf(path);
-    if (!native.isEmpty() && !native.contains(QChar(u'\0'))) {
-      const QFileInfo info(native);
-      if (info.exists()) return info;
-    }
-  }
-  const QString folder = getUserDefaultSaveFolderLocationFile();
-  return folder.isEmpty() ? QFileInfo() : QFileInfo(folder);
-}
-
-QString AIRAppUtils::getLocalFileUrlFromLocationAndName(const QString& location, const QString& name) {
-  const QFileInfo f = getLocalFileLocation(location);
-  if (f.filePath().isEmpty() || !f.exists()) return QString();
-  if (f.isDir()) {
-    if (!name.isEmpty() && !isSafeFileName(name)) return QString();
-    return urlInFolder(folderUrl(f.absoluteFilePath()), name);
-  }
-  return folderUrl(f.absoluteFilePath());
-}
-
-bool AIRAppUtils::deleteFileWithLocation(const QString& location, const QString& name) {
-  const QFileInfo f = getLocalFileLocation(location);
-  if (f.filePath().isEmpty() || !f.exists()) return false;
-  if (f.isFile()) return QFile::remove(f.absoluteFilePath());
-  if (f.isDir() && isSafeFileName(name)) {
-    const QFileInfo target(QDir(f.absoluteFilePath()).filePath(name));
-    if (target.isFile()) QFile::remove(target.absoluteFilePath());
-    return true;
-  }
-  return false;
-}
-
 void AIRAppUtils::deleteLocalContentInformation(const DigitalItemPtr& item) {
   if (!item) return;
   if (item->videoType() == TYPE_MOVIES) {
@@ -296,30 +155,6 @@ void AIRAppUtils::deleteLocalContentInformation(const DigitalItemPtr& item) {
     deleteFileWithLocation(item->fileLocation(), item->fileName() + QStringLiteral(".metadata"));
   }
   if (item->id() > 0) DatabaseUtils::deleteData(item->id());
-}
-
-QList<DigitalItemPtr> AIRAppUtils::setLocalImageLinkForArray(const QList<DigitalItemPtr>& items) {
-  QString userFolder;
-  for (const DigitalItemPtr& item : items) {
-    if (!item || item->posterFileName().isEmpty()) continue;
-    QString base;
-    if (item->fileLocation().contains(QLatin1String("file://"))) {
-      base = item->fileLocation();
-    } else {
-      if (userFolder.isNull()) {
-        const QString folder = getUserDefaultSaveFolderLocationFile();
-        userFolder = folder.isEmpty() ? QStringLiteral("") : folderUrl(folder);
-      }
-      base = userFolder;
-    }
-    item->setImageUrl(urlInFolder(base, item->posterFileName()));
-  }
-  return items;
-}
-
-QString AIRAppUtils::getFileNameFromUrl(const QString& url) {
-  if (url.isNull()) return QString();
-  return url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 bool AIRAppUtils::isVideoRecordExisted(const DigitalItemPtr& item) {

@@ -6,10 +6,10 @@
 #include "framework/ViewData.h"
 #include "services/AIRMessageUtils.h"
 #include "services/DataService.h"
-#include "services/MobileDataService.h"
+#include "shell/MobileDataService.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/MobileUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "shell/ViewController.h"
 #include "shell/ViewsUtils.h"
 

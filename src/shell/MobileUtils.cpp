@@ -10,19 +10,16 @@
 #include "cast/AndroidANEController.h"
 #include "cast/CastDeviceUtils.h"
 #include "downloads/AIR_DownloadController.h"
+#include "framework/BackKeyRegistry.h"
 #include "framework/DeviceProfile.h"
+#include "kit/DisplayUtils.h"
 #include "platform/NativeExtensionError.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/CustomViewNavigatorApplication.h"
 #include "shell/IApplicationMenu.h"
-#include "shell/Utils.h"
+#include "services/Utils.h"
 
 namespace {
-struct BackKeyRecord {
-  MobileUtils::BackKeyListener listener;
-  int priority = 1;
-};
-
 struct State {
   int deviceForm = -1;
   double applicationDPI = 0;
@@ -32,7 +29,6 @@ struct State {
   bool smallScreen = false;
   bool setupComplete = false;
   bool backgroundProcess = false;
-  std::vector<BackKeyRecord> backKeyRegistry;
   MobileUtils::SearchPopupFactory searchPopupFactory;
   QPointer<QWidget> searchPopup;
   MobileUtils::SignOutSteps signOutSteps = MobileUtils::defaultSignOutSteps();
@@ -49,11 +45,16 @@ CustomViewNavigatorApplication* application() {
   return CustomViewNavigatorApplication::instance();
 }
 
-std::vector<BackKeyRecord>::iterator findRecord(const MobileUtils::BackKeyListener& listener) {
-  auto& registry = state().backKeyRegistry;
-  return std::find_if(registry.begin(), registry.end(),
-                      [&](const BackKeyRecord& r) { return r.listener == listener; });
-}
+// The lower layers' view of the application: the back-key registry's stage
+// and the kit's device form are the application's.
+[[maybe_unused]] const bool g_layersConnected = [] {
+  BackKeyRegistry::setStageRule([] {
+    CustomViewNavigatorApplication* app = application();
+    return app && app->hasStage();
+  });
+  DisplayUtils::setMobileRule(&MobileUtils::isMobile);
+  return true;
+}();
 
 // Asks the native part once the earlier asks failed; keeps the first answer.
 QString askNativePart(QString& kept, QString (AndroidANEController::*call)()) {
@@ -137,60 +138,28 @@ int MobileUtils::classifyScreenDPI(double resX, double resY, double screenDPI) {
 // ---- Back-key registry
 
 MobileUtils::BackKeyListener MobileUtils::makeBackKeyListener(BackKeyHandler handler) {
-  return std::make_shared<BackKeyHandler>(std::move(handler));
+  return BackKeyRegistry::makeListener(std::move(handler));
 }
 
 void MobileUtils::addBackKeyListenerToStage(const BackKeyListener& listener, int priority) {
-  CustomViewNavigatorApplication* app = application();
-  if (!app || !app->hasStage() || !listener) return;
-  if (findRecord(listener) != state().backKeyRegistry.end()) return;
-  state().backKeyRegistry.push_back({listener, priority});
+  BackKeyRegistry::add(listener, priority);
 }
 
 void MobileUtils::removeBackKeyListenerFromStage(const BackKeyListener& listener) {
-  auto found = findRecord(listener);
-  if (found != state().backKeyRegistry.end()) state().backKeyRegistry.erase(found);
+  BackKeyRegistry::remove(listener);
 }
 
 bool MobileUtils::shouldBackKeyListenerBeDispatched(const BackKeyListener& listener) {
-  if (!listener) return true;
-  int highest = 0;
-  for (const auto& record : state().backKeyRegistry) highest = std::max(highest, record.priority);
-  auto found = findRecord(listener);
-  const int own = found == state().backKeyRegistry.end() ? 0 : found->priority;
-  return highest <= own;
+  return BackKeyRegistry::shouldBeDispatched(listener);
 }
 
 bool MobileUtils::shouldActOnBackKey(const BackKeyListener& listener, StageKeyEvent& event) {
-  if (event.kind == StageKeyEvent::Kind::FrameworkBack) return true;
-  if (!event.isBackKey) return false;
-  if (event.dispatchPriority >= 0) {
-    auto found = findRecord(listener);
-    const int own = found == state().backKeyRegistry.end() ? 0 : found->priority;
-    if (listener && own < event.dispatchPriority) return false;
-  } else if (!shouldBackKeyListenerBeDispatched(listener)) {
-    return false;
-  }
-  event.preventDefault();
-  return true;
+  return BackKeyRegistry::shouldActOnBackKey(listener, event);
 }
 
-void MobileUtils::dispatchStageKeyEvent(StageKeyEvent& event) {
-  // A handler may add or remove listeners: those registered when the key went
-  // down and still registered hear it, and the priority test keeps the
-  // highest priority of that moment.
-  const std::vector<BackKeyRecord> registered = state().backKeyRegistry;
-  int highest = 0;
-  for (const auto& record : registered) highest = std::max(highest, record.priority);
-  if (event.kind == StageKeyEvent::Kind::KeyDown) event.dispatchPriority = highest;
-  for (const auto& record : registered)
-    if (findRecord(record.listener) != state().backKeyRegistry.end()) (*record.listener)(event);
-  event.dispatchPriority = -1;
-}
+void MobileUtils::dispatchStageKeyEvent(StageKeyEvent& event) { BackKeyRegistry::dispatch(event); }
 
-int MobileUtils::backKeyListenerCount() {
-  return static_cast<int>(state().backKeyRegistry.size());
-}
+int MobileUtils::backKeyListenerCount() { return BackKeyRegistry::count(); }
 
 // ---- Search popup
 

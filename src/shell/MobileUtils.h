@@ -8,23 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "framework/BackKeyRegistry.h"
 #include "services/DigitalItemVO.h"
-
-// A key event as the back-key listeners on the stage receive it: a key going
-// down (the back key or any other), or the framework's own back event, which
-// a handler acts on without asking the registry.
-struct StageKeyEvent {
-  enum class Kind { KeyDown, FrameworkBack };
-  Kind kind = Kind::KeyDown;
-  bool isBackKey = false;  // a key-down of the device's back key
-  bool defaultPrevented = false;
-  // The highest registered priority when the key went down (-1 outside a
-  // dispatch): a popup that closes on the key does not hand the same press to
-  // the screen beneath it.
-  int dispatchPriority = -1;
-  // Stops the platform's default action of the key (leaving the application).
-  void preventDefault() { defaultPrevented = true; }
-};
 
 // Device form, the back-key registry, background execution, the set-up flag,
 // sign-out and the native device information, for the whole run.
@@ -58,25 +43,17 @@ class MobileUtils {
   // rule nothing in the application calls).
   static int classifyScreenDPI(double resX, double resY, double screenDPI);
 
-  // ---- Back-key registry
-  using BackKeyHandler = std::function<void(StageKeyEvent&)>;
-  // A listener's identity is the object; keep it while registered.
-  using BackKeyListener = std::shared_ptr<BackKeyHandler>;
+  // ---- Back-key registry (the framework's BackKeyRegistry under these names;
+  // the stage is the application's)
+  using BackKeyHandler = BackKeyRegistry::Handler;
+  using BackKeyListener = BackKeyRegistry::Listener;
+  // makeListener, add, remove, shouldBeDispatched, shouldActOnBackKey,
+  // dispatch and count of BackKeyRegistry, in this order (see there).
   static BackKeyListener makeBackKeyListener(BackKeyHandler handler);
-
-  // Nothing without a stage, for a null listener or one registered already
-  // (the earlier priority stays).
   static void addBackKeyListenerToStage(const BackKeyListener& listener, int priority = 1);
   static void removeBackKeyListenerFromStage(const BackKeyListener& listener);
-  // True for a null listener; otherwise false only when a registrant of a
-  // higher priority exists.
   static bool shouldBackKeyListenerBeDispatched(const BackKeyListener& listener);
-  // The contract every back handler follows: true when the listener is to act
-  // on this event (the framework's back event always; the back key going
-  // down only when the registry dispatches to the listener, whose default
-  // action is then stopped); false for any other key.
   static bool shouldActOnBackKey(const BackKeyListener& listener, StageKeyEvent& event);
-  // The stage hands every key event to every registered listener in turn.
   static void dispatchStageKeyEvent(StageKeyEvent& event);
   static int backKeyListenerCount();
 

@@ -11,12 +11,13 @@
 #include "framework/ViewNavigator.h"
 #include "kit/CustomAlert.h"
 #include "kit/ImageCache.h"
+#include "kit/OnLoadMultipleOptionsAlertView.h"
 #include "services/ConfigData.h"
 #include "services/DataService.h"
 #include "services/AIRErrorUtils.h"
 #include "services/AIRMessageUtils.h"
 #include "services/LinkListUtils.h"
-#include "services/MobileDataService.h"
+#include "shell/MobileDataService.h"
 #include "services/MobileMessageUtils.h"
 #include "services/ModelLocator.h"
 #include "services/NetworkUtils.h"
@@ -26,9 +27,9 @@
 #include "shell/CustomViewNavigatorApplication.h"
 #include "shell/IApplicationMenu.h"
 #include "shell/MobileUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "shell/ScreenRegistry.h"
-#include "shell/SupportedPlatform.h"
+#include "services/SupportedPlatform.h"
 #include "shell/ViewsUtils.h"
 
 namespace {
@@ -46,6 +47,12 @@ State& state() {
 
 const char* const kScreenClass = "screenClass";
 const char* const kViewId = "viewId";
+
+// A closed picker hands the focus back to the current screen.
+[[maybe_unused]] const bool g_focusBackConnected = [] {
+  OnLoadMultipleOptionsAlertView::setFocusBackHook(&ViewController::setFocusBackToCurrentView);
+  return true;
+}();
 
 }  // namespace
 

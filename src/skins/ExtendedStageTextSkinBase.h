@@ -4,7 +4,7 @@
 
 #include "framework/Skin.h"
 
-class ExtendedStyleableStageText;
+#include "kit/ExtendedStyleableStageText.h"
 class QLabel;
 class TextInput;
 

@@ -6,7 +6,7 @@
 
 class QLabel;
 class QHBoxLayout;
-class VectorIcon;
+#include "framework/VectorIcon.h"
 
 // The product skin of a stacked form item: a background rectangle (shown only
 // when the host's style backgroundColor is set, filled with it at

@@ -4,7 +4,7 @@
 
 #include "skins/ExtendedStageTextSkinBase.h"
 
-class VectorIcon;
+#include "framework/VectorIcon.h"
 
 // The skin of the single-line text input: the base skin with an optional icon
 // inside the field, a configurable corner radius, and a frozen native field

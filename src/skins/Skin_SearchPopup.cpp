@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "framework/SkinRegistry.h"
-#include "kit/Core_Search_Popup.h"
+#include "shell/Core_Search_Popup.h"
 #include "kit/FilledRect.h"
 #include "kit/TextInput.h"
 

@@ -13,7 +13,7 @@
 #include "downloads/DatabaseUtils.h"
 #include "services/ModelLocator.h"
 #include "shell/AIRAppUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "framework/SpriteElement.h"
 #include "framework/StyleSheet.h"
 #include "kit/BannerList.h"
-#include "shell/Utils.h"
+#include "services/Utils.h"
 #include "skins/Skin_BannerList.h"
 #include "support/TestEnvironment.h"
 

@@ -12,7 +12,7 @@
 #include "framework/LabelItemRenderer.h"
 #include "framework/ListLayout.h"
 #include "framework/StyleSheet.h"
-#include "kit/CalloutButton_Genre.h"
+#include "shell/CalloutButton_Genre.h"
 #include "services/ModelLocator.h"
 #include "services/NetworkUtils.h"
 #include "support/BackendShopFixture.h"

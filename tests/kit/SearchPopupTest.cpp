@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/Core_Search_Popup.h"
+#include "shell/Core_Search_Popup.h"
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"
 #include "kit/ExtendedStyleableStageText.h"

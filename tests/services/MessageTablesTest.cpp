@@ -5,7 +5,7 @@
 #include "services/AIRMessageUtils.h"
 #include "services/ConfigError.h"
 #include "services/MobileMessageUtils.h"
-#include "shell/StaticDataTarget.h"
+#include "services/StaticDataTarget.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"
 #include "services/BaseDataService.h"
-#include "services/MobileDataService.h"
+#include "shell/MobileDataService.h"
 #include "services/MobileMessageUtils.h"
 #include "services/ModelLocator.h"
 #include "shell/NavigationFixture.h"

@@ -8,7 +8,7 @@
 #include "platform/NativeExtensionContext.h"
 #include "services/ConfigData.h"
 #include "services/MobileMessageUtils.h"
-#include "services/PromotionUtils.h"
+#include "shell/PromotionUtils.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/MobileUtils.h"
 #include "shell/ViewsUtils.h"

@@ -17,7 +17,7 @@
 #include "services/NetworkUtils.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/MobileUtils.h"
-#include "shell/OSUtils.h"
+#include "platform/OSUtils.h"
 #include "shell/RyvMediaPlayer_Tablet.h"
 #include "shell/ViewController.h"
 #include "shell/ViewsUtils.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/Core_Search_Popup.h"
+#include "shell/Core_Search_Popup.h"
 #include "shell/Core_View.h"
 #include "shell/FlexibleMenuSwipe.h"
 #include "shell/MobileUtils.h"

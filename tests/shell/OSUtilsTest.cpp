@@ -2,8 +2,8 @@
 
 #include "services/QtPrinters.h"
 
-#include "shell/OSUtils.h"
-#include "shell/SupportedPlatform.h"
+#include "platform/OSUtils.h"
+#include "services/SupportedPlatform.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "kit/CustomAlert_View.h"
 #include "kit/ProcessIndicatorView.h"
 #include "kit/SWFLoaderIconLabel.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "framework/FakeScheduler.h"
 #include "services/ConfigData.h"
 #include "services/ConfigError.h"
-#include "shell/StaticDataTarget.h"
-#include "shell/Utils.h"
+#include "services/StaticDataTarget.h"
+#include "services/Utils.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/NavigationFixture.h"
 #include "shell/PlaceholderScreen.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "shell/ViewsUtils.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "kit/IconLabel.h"
 #include "kit/ProcessIndicatorView.h"
 #include "kit/SplashLoadingView.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "skins/Skin_CustomAlert.h"
 #include "skins/Skin_ExtendedIconLabel.h"
 #include "skins/Skin_LoadingIconLabel.h"

@@ -10,7 +10,7 @@
 #include "kit/CircularProgressBar.h"
 #include "kit/DynamicContentList.h"
 #include "kit/Mobile_FormItem.h"
-#include "shell/Utils.h"
+#include "services/Utils.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "services/ModelLocator.h"
 #include "services/ServiceError.h"
 #include "services/XmlRecordDecoder.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 
 // Runs the event loop until the condition holds or the guard runs out; the
 // guard only bounds a broken test, nothing waits on it when all is well.

@@ -17,7 +17,7 @@
 #include "framework/CallLater.h"
 #include "kit/MobileWebViewComponent.h"
 #include "kit/ProcessIndicatorView.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "support/TestEnvironment.h"
 
 namespace {

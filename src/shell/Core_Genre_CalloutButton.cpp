@@ -1,4 +1,4 @@
-#include "kit/Core_Genre_CalloutButton.h"
+#include "shell/Core_Genre_CalloutButton.h"
 
 #include <QAbstractButton>
 

@@ -1,16 +1,11 @@
-#include "Utils.h"
+#include "services/Utils.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QLabel>
-#include <QPixmap>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 #include <cmath>
 
-#include "OSUtils.h"
-#include "StaticDataTarget.h"
-#include "framework/ApplicationRoot.h"
+#include "kit/DisplayUtils.h"
+#include "platform/OSUtils.h"
+#include "services/StaticDataTarget.h"
 #include "framework/Scheduler.h"
 #include "services/ConfigData.h"
 #include "services/ConfigError.h"
@@ -39,52 +34,6 @@ QString twoDigits(qint64 n) {
 }
 
 }  // namespace
-
-void Utils::setApplicationRoot(QWidget* root) {
-  root_ = root;
-}
-
-namespace {
-
-const QWidget* applicationRoot(const QWidget* registered) {
-  if (registered) return registered;
-  return ApplicationRoot::instance();
-}
-
-}  // namespace
-
-int Utils::appWidth() {
-  const QWidget* root = applicationRoot(root_);
-  return root ? root->width() : 0;
-}
-
-int Utils::appHeight() {
-  const QWidget* root = applicationRoot(root_);
-  return root ? root->height() : 0;
-}
-
-QWidget* Utils::toDisplayObject(const QString& assetPath, QWidget* parent) {
-  if (assetPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-    if (!QFile::exists(assetPath)) return nullptr;
-    auto* svg = new QSvgWidget(assetPath, parent);
-    if (!svg->renderer()->isValid()) {
-      delete svg;
-      return nullptr;
-    }
-    svg->resize(svg->renderer()->defaultSize());
-    return svg;
-  }
-  const QImage image(assetPath);
-  if (image.isNull()) return nullptr;
-  return toDisplayObject(image, parent);
-}
-
-QWidget* Utils::toDisplayObject(const QImage& bitmap, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setPixmap(QPixmap::fromImage(bitmap));
-  label->resize(bitmap.size());
-  return label;
-}
 
 QString Utils::bytes2String(double bytes, int digits) {
   static const QStringList units = {"bytes", "Kb", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};

@@ -1,4 +1,4 @@
-#include "kit/Core_Search_Popup.h"
+#include "shell/Core_Search_Popup.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>
@@ -8,7 +8,7 @@
 #include "kit/TextInput.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/MobileUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "shell/ViewController.h"
 #include "shell/ViewsUtils.h"
 

@@ -1,4 +1,4 @@
-#include "kit/CalloutButton_Genre.h"
+#include "shell/CalloutButton_Genre.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "services/PromotionUtils.h"
+#include "shell/PromotionUtils.h"
 
 #include <QJsonObject>
 
@@ -8,14 +8,14 @@
 #include "services/AIRMessageUtils.h"
 #include "services/ConfigData.h"
 #include "services/DataService.h"
-#include "services/MobileDataService.h"
+#include "shell/MobileDataService.h"
 #include "services/MobileErrorUtils.h"
 #include "services/MobileMessageUtils.h"
 #include "services/ModelLocator.h"
 #include "services/ServiceError.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/MobileUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "shell/ViewController.h"
 #include "shell/ViewsUtils.h"
 

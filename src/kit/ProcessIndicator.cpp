@@ -1,4 +1,4 @@
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "services/MobileDataService.h"
+#include "shell/MobileDataService.h"
 
 #include "kit/CustomAlert.h"
 #include "services/AIRErrorUtils.h"
@@ -6,7 +6,7 @@
 #include "services/MobileMessageUtils.h"
 #include "services/XmlRecordDecoder.h"
 #include "shell/MobileUtils.h"
-#include "shell/ProcessIndicator.h"
+#include "kit/ProcessIndicator.h"
 #include "shell/ViewController.h"
 #include "shell/ViewsUtils.h"
 

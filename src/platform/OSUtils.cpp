@@ -1,4 +1,4 @@
-#include "OSUtils.h"
+#include "platform/OSUtils.h"
 
 #include <QStringList>
 #include <QSysInfo>

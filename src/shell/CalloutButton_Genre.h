@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Core_Genre_CalloutButton.h"
+#include "shell/Core_Genre_CalloutButton.h"
 
 // The genre filter button the list screens create: the callout opens below
 // the button, aligned to its end; a row with "Clear" and "Close" above the

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include "kit/DisplayUtils.h"
+
 class StaticDataTarget;
 
 // Shared helpers: the application's size, size and clock texts, text tests,
@@ -17,21 +19,17 @@ class StaticDataTarget;
 // decoded document into a class's static values.
 class Utils {
  public:
-  // The top-level application whose size appWidth/appHeight report (the
-  // application object registers itself at start-up; without one the run's
-  // ApplicationRoot counts).
-  static void setApplicationRoot(QWidget* root);
-  // The top-level application's current width and height in layout units;
-  // 0 while there is none.
-  static int appWidth();
-  static int appHeight();
-
-  // A new displayable instance of an embedded asset: an SVG resource becomes
-  // a vector widget, any other picture a label showing the bitmap. A path
-  // that names no readable picture gives nullptr.
-  static QWidget* toDisplayObject(const QString& assetPath, QWidget* parent = nullptr);
-  // Raw bitmap data wrapped in a displayable bitmap.
-  static QWidget* toDisplayObject(const QImage& bitmap, QWidget* parent = nullptr);
+  // The application's size and displayable assets live in the kit
+  // (DisplayUtils); these forward to it.
+  static void setApplicationRoot(QWidget* root) { DisplayUtils::setApplicationRoot(root); }
+  static int appWidth() { return DisplayUtils::appWidth(); }
+  static int appHeight() { return DisplayUtils::appHeight(); }
+  static QWidget* toDisplayObject(const QString& assetPath, QWidget* parent = nullptr) {
+    return DisplayUtils::toDisplayObject(assetPath, parent);
+  }
+  static QWidget* toDisplayObject(const QImage& bitmap, QWidget* parent = nullptr) {
+    return DisplayUtils::toDisplayObject(bitmap, parent);
+  }
 
   // The size in the largest fitting unit of powers of 1024 with exactly
   // `digits` decimals: 1536 gives "1.50Kb". 0 gives "0", not-a-number
@@ -94,7 +92,4 @@ class Utils {
   static void convertXMLDataToClassStaticData(const StaticDataTarget* target,
                                               const std::optional<QByteArray>& document,
                                               const QStringList& memberNames = {});
-
- private:
-  inline static QPointer<QWidget> root_;
 };
