@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "downloads/DownloadHandlerObserver.h"
+#include "services/AppStorageUtils.h"
 #include "services/ServiceRequestEngine.h"
 
 Q_LOGGING_CATEGORY(lcDownloads, "ryv.downloads")
@@ -23,12 +24,6 @@ namespace {
 int& idleTimeout() {
   static int ms = ServiceRequestEngine::kDefaultIdleTimeoutMs;
   return ms;
-}
-
-// A plain file name: no folder part, no "." or "..", no NUL.
-bool isSafeFileName(const QString& name) {
-  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(u'\0'));
 }
 
 bool isHttpLink(const QString& link) {
@@ -200,7 +195,7 @@ void DownloadHandler::setup() {
   const QString name = m_detail->fileName.isEmpty()
                            ? m_detail->downloadUrl.mid(m_detail->downloadUrl.lastIndexOf(QLatin1Char('/')) + 1)
                            : m_detail->fileName;
-  if (folder.isEmpty() || !isSafeFileName(name) || !QFileInfo(folder).isDir()) {
+  if (folder.isEmpty() || !AppStorageUtils::isSafeFileName(name) || !QFileInfo(folder).isDir()) {
     // Nothing is written or deleted outside the folder, or without one.
     m_file.clear();
     ioError(QFileDevice::OpenError);

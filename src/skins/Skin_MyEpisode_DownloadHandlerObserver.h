@@ -3,9 +3,8 @@
 #include <QPointer>
 
 #include "downloads/DownloadHandlerObserver.h"
-
-class CircularProgressBar;
-class VectorIcon;
+#include "framework/VectorIcon.h"
+#include "kit/CircularProgressBar.h"
 
 // The progress view of an episode row: a circular percentage (bar) filling
 // the view, and the pause icon (vector_pauseIcon, sized by the styles

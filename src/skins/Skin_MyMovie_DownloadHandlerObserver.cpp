@@ -6,7 +6,7 @@
 
 #include "framework/Range.h"
 #include "framework/SkinRegistry.h"
-#include "shell/Utils.h"
+#include "services/Utils.h"
 
 RYV_REGISTER_CLASS(Skin_MyMovie_DownloadHandlerObserver)
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 
 #include "downloads/DownloadHandlerObserver.h"
-
-class QLabel;
-class Range;
+#include "framework/Range.h"
 
 // The progress view under a movie tile: a thin bar across the top (bar, a
 // fraction from 0 to 1) and, 8 below it, the status text (downloadStatus)

@@ -1,7 +1,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,8 @@ namespace {
 
 ShopTestClient::Answer get(const LocalShop& shop, const QByteArray& path, const QByteArray& extraHeader = {},
                            int guardMs = 5000) {
-  QByteArray raw = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  // The client waits for the end of the connection: ask the shop to close it.
+  QByteArray raw = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
   if (!extraHeader.isEmpty()) raw += extraHeader + "\r\n";
   return ShopTestClient::exchange(shop, raw + "\r\n", guardMs);
 }
@@ -170,6 +173,28 @@ TEST(LocalShopMedia, MisbehavesOnTheScriptedRequestOnly) {
     const auto third = get(shop, path, "range: bytes=100-1099");
     EXPECT_EQ(third.body, content.mid(100, 1000));
   }
+}
+
+TEST(LocalShopMedia, APlainAnswerKeepsItsConnectionForTheNextRequest) {
+  LocalShop shop;
+  ASSERT_TRUE(shop.listen(0));
+  const QByteArray path = GeneratedMedia::path(3000, 4, "k.mp4");
+  QTcpSocket socket;
+  socket.connectToHost("127.0.0.1", shop.port());
+  ASSERT_TRUE(socket.waitForConnected(5000));
+  QByteArray received;
+  auto ask = [&](const QByteArray& range) {
+    socket.write("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nrange: bytes=" + range + "\r\n\r\n");
+  };
+  auto bodyCount = [&] { return received.count("Content-Range: bytes"); };
+  QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
+  ask("0-9");
+  QTest::qWaitFor([&] { return received.endsWith(GeneratedMedia::bytes(4, 0, 10)); }, 5000);
+  ask("10-19");
+  QTest::qWaitFor([&] { return received.endsWith(GeneratedMedia::bytes(4, 10, 10)); }, 5000);
+  EXPECT_EQ(bodyCount(), 2);
+  EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
+  EXPECT_EQ(shop.mediaRequestCount(path), 2);
 }
 
 TEST(LocalShopMedia, AGzipAnswerCarriesTheRangeEncoded) {
