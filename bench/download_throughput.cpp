@@ -59,14 +59,16 @@ int runChild(const QString& link, qint64 size, const QString& folder) {
   clock.start();
   queue.addItem(record);
   DownloadHandler* handler = queue.handlerFor(link);
-  QObject::connect(handler, &DownloadHandler::downloadHandlerEvent, &loop, [&](const DownloadHandlerEvent& e) {
-    if (e.type() == QLatin1String(DownloadHandlerEvent::COMPLETE)) loop.quit();
-  });
-  QObject::connect(handler, &DownloadHandler::downloadHandlerErrorEvent, &loop, [&](const DownloadHandlerErrorEvent& e) {
-    std::fprintf(stderr, "download error: %s\n", qPrintable(e.error().toString()));
-    ++errors;
-    loop.quit();
-  });
+  QObject::connect(handler, &DownloadHandler::downloadHandlerEvent, &loop,
+                   [&](const DownloadHandlerEvent& e) {
+                     if (e.type() == QLatin1String(DownloadHandlerEvent::COMPLETE)) loop.quit();
+                   });
+  QObject::connect(handler, &DownloadHandler::downloadHandlerErrorEvent, &loop,
+                   [&](const DownloadHandlerErrorEvent& e) {
+                     std::fprintf(stderr, "download error: %s\n", qPrintable(e.error().toString()));
+                     ++errors;
+                     loop.quit();
+                   });
   if (record->currentMode != QLatin1String(DownloadMode::COMPLETE)) loop.exec();
   const double seconds = clock.elapsed() / 1000.0;
   std::printf("%.3f %.1f\n", seconds, peakRssMiB());
@@ -98,7 +100,8 @@ Run curl(const QString& link, const QString& file) {
   Run run;
   QElapsedTimer clock;
   clock.start();
-  const int rc = QProcess::execute(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), file, link});
+  const int rc =
+      QProcess::execute(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), file, link});
   run.seconds = clock.elapsed() / 1000.0;
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);  // curl is the first child that ended
@@ -125,7 +128,8 @@ int main(int argc, char** argv) {
   const qint64 large = (args.size() > 1 ? args.value(1).toLongLong() : 1024) * 1048576;
   const qint64 small = 256 * 1048576ll;
   const QString self = QCoreApplication::applicationFilePath();
-  const QString shopBinary = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tools/localshop/localshop"));
+  const QString shopBinary =
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tools/localshop/localshop"));
 
   QProcess shop;
   shop.start(shopBinary, {QStringLiteral("--port"), QStringLiteral("0")});
@@ -137,8 +141,10 @@ int main(int argc, char** argv) {
                            .match(QString::fromUtf8(shop.readAllStandardOutput()))
                            .captured(0);
   QTemporaryDir work(QDir::currentPath() + QStringLiteral("/download_throughput-XXXXXX"));
-  const QString linkLarge = base + QString::fromUtf8(GeneratedMedia::path(large, kSeed, QStringLiteral("large.mp4")));
-  const QString linkSmall = base + QString::fromUtf8(GeneratedMedia::path(small, kSeed, QStringLiteral("small.mp4")));
+  const QString linkLarge =
+      base + QString::fromUtf8(GeneratedMedia::path(large, kSeed, QStringLiteral("large.mp4")));
+  const QString linkSmall =
+      base + QString::fromUtf8(GeneratedMedia::path(small, kSeed, QStringLiteral("small.mp4")));
 
   const Run theirs = curl(linkLarge, work.filePath(QStringLiteral("curl.mp4")));
   print("curl", large, theirs);

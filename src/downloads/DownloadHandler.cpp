@@ -10,8 +10,8 @@
 #include <QUrl>
 
 #include <exception>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "downloads/DownloadHandlerObserver.h"
 #include "services/AppStorageUtils.h"
@@ -29,7 +29,8 @@ int& idleTimeout() {
 bool isHttpLink(const QString& link) {
   const QUrl url(link, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
-  return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+  return url.isValid() && !url.host().isEmpty() &&
+         (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 QString errorName(QNetworkReply::NetworkError error) {
@@ -82,8 +83,12 @@ DownloadHandler::~DownloadHandler() {
   }
 }
 
-void DownloadHandler::setIdleTimeoutMs(int ms) { idleTimeout() = ms; }
-int DownloadHandler::idleTimeoutMs() { return idleTimeout(); }
+void DownloadHandler::setIdleTimeoutMs(int ms) {
+  idleTimeout() = ms;
+}
+int DownloadHandler::idleTimeoutMs() {
+  return idleTimeout();
+}
 
 QString DownloadHandler::currentMode() const {
   return m_detail ? m_detail->currentMode : QString::fromLatin1(DownloadMode::WAITING);
@@ -106,8 +111,10 @@ void DownloadHandler::initializeDownload(const DownloadItemPtr& record, bool aut
   if (!isHttpLink(record->downloadUrl))
     throw std::invalid_argument(
         QStringLiteral("Download Url for item [%1] is not valid").arg(record->title).toStdString());
-  if (record->totalFileSize <= 0) startProbe();
-  else setup();
+  if (record->totalFileSize <= 0)
+    startProbe();
+  else
+    setup();
 }
 
 void DownloadHandler::startProbe() {
@@ -117,9 +124,11 @@ void DownloadHandler::startProbe() {
   qCDebug(lcDownloads) << "size probe on" << request.url().host();
   m_probe = ServiceRequestEngine::instance().network().get(request);
   QNetworkReply* probe = m_probe;
-  connect(probe, &QNetworkReply::metaDataChanged, this, [this] { guarded("probe", [this] { onProbeHeaders(); }); });
-  connect(probe, &QNetworkReply::downloadProgress, this,
-          [this](qint64 received, qint64 total) { guarded("probe", [&] { onProbeProgress(received, total); }); });
+  connect(probe, &QNetworkReply::metaDataChanged, this,
+          [this] { guarded("probe", [this] { onProbeHeaders(); }); });
+  connect(probe, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+    guarded("probe", [&] { onProbeProgress(received, total); });
+  });
   // The probe keeps no body.
   connect(probe, &QNetworkReply::readyRead, this, [probe] { probe->skip(probe->bytesAvailable()); });
   connect(probe, &QNetworkReply::finished, this, [this] { guarded("probe", [this] { onProbeFinished(); }); });
@@ -145,7 +154,8 @@ void DownloadHandler::onProbeHeaders() {
     // Only a plain 200 tells the file's size.
     const QString reason = m_probe->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     closeProbe();
-    reportError(status, reason.isEmpty() ? QStringLiteral("The size probe was not answered with 200") : reason);
+    reportError(status,
+                reason.isEmpty() ? QStringLiteral("The size probe was not answered with 200") : reason);
     return;
   }
   for (const auto& header : m_probe->rawHeaderPairs()) {
@@ -168,10 +178,12 @@ void DownloadHandler::onProbeHeaders() {
 }
 
 void DownloadHandler::onProbeProgress(qint64, qint64 total) {
-  if (!m_probe || !m_detail || m_detail->totalFileSize > 0 || total <= 0 || httpStatus(m_probe) != 200) return;
+  if (!m_probe || !m_detail || m_detail->totalFileSize > 0 || total <= 0 || httpStatus(m_probe) != 200)
+    return;
   m_detail->totalFileSize = total;
   closeProbe();
-  emit downloadHandlerEvent(DownloadHandlerEvent(QString::fromLatin1(DownloadHandlerEvent::TOTAL_SIZE_UPDATE_COMPLETE), m_detail));
+  emit downloadHandlerEvent(
+      DownloadHandlerEvent(QString::fromLatin1(DownloadHandlerEvent::TOTAL_SIZE_UPDATE_COMPLETE), m_detail));
   notifyObserver();
   setup();
 }
@@ -192,9 +204,10 @@ void DownloadHandler::onProbeFinished() {
 void DownloadHandler::setup() {
   const QString folder = m_detail->saveFolder;
   if (!folder.isEmpty() && !QFileInfo(folder).isDir()) QDir().mkpath(folder);
-  const QString name = m_detail->fileName.isEmpty()
-                           ? m_detail->downloadUrl.mid(m_detail->downloadUrl.lastIndexOf(QLatin1Char('/')) + 1)
-                           : m_detail->fileName;
+  const QString name =
+      m_detail->fileName.isEmpty()
+          ? m_detail->downloadUrl.mid(m_detail->downloadUrl.lastIndexOf(QLatin1Char('/')) + 1)
+          : m_detail->fileName;
   if (folder.isEmpty() || !AppStorageUtils::isSafeFileName(name) || !QFileInfo(folder).isDir()) {
     // Nothing is written or deleted outside the folder, or without one.
     m_file.clear();
@@ -212,8 +225,10 @@ void DownloadHandler::setup() {
   }
   const QString mode = m_detail->currentMode;
   if (mode == QLatin1String(DownloadMode::WAITING) || mode == QLatin1String(DownloadMode::COMPLETE)) return;
-  if (m_autoDownloading) resume();
-  else m_detail->currentMode = QString::fromLatin1(DownloadMode::PAUSE);
+  if (m_autoDownloading)
+    resume();
+  else
+    m_detail->currentMode = QString::fromLatin1(DownloadMode::PAUSE);
 }
 
 // ---- Ranges ----------------------------------------------------------------------
@@ -227,8 +242,10 @@ void DownloadHandler::resume() {
   if (!m_detail || m_detail->totalFileSize <= 0 || m_file.isEmpty()) return;
   if (m_urlStream) return;  // a range is already on its way
   m_detail->currentFileSize = fileSizeOnDisk();
-  if (m_detail->currentFileSize < m_detail->totalFileSize) requestRange();
-  else if (m_detail->currentFileSize == m_detail->totalFileSize) complete();
+  if (m_detail->currentFileSize < m_detail->totalFileSize)
+    requestRange();
+  else if (m_detail->currentFileSize == m_detail->totalFileSize)
+    complete();
 }
 
 void DownloadHandler::requestRange() {
@@ -250,7 +267,8 @@ void DownloadHandler::requestRange() {
   qCDebug(lcDownloads) << "range" << start << end << "from" << request.url().host();
   m_urlStream = ServiceRequestEngine::instance().network().get(request);
   QNetworkReply* reply = m_urlStream;
-  connect(reply, &QNetworkReply::metaDataChanged, this, [this] { guarded("range", [this] { onRangeHeaders(); }); });
+  connect(reply, &QNetworkReply::metaDataChanged, this,
+          [this] { guarded("range", [this] { onRangeHeaders(); }); });
   connect(reply, &QNetworkReply::readyRead, this, [this] { guarded("range", [this] { onRangeData(); }); });
   connect(reply, &QNetworkReply::finished, this, [this] { guarded("range", [this] { onRangeFinished(); }); });
 }
@@ -268,8 +286,8 @@ void DownloadHandler::onRangeHeaders() {
     return;
   }
   qint64 first = 0, last = 0, total = 0;
-  if (!parseContentRange(m_urlStream->rawHeader("Content-Range"), &first, &last, &total) || first != m_rangeStart ||
-      total != m_detail->totalFileSize || last - first + 1 > m_rangeAllowed) {
+  if (!parseContentRange(m_urlStream->rawHeader("Content-Range"), &first, &last, &total) ||
+      first != m_rangeStart || total != m_detail->totalFileSize || last - first + 1 > m_rangeAllowed) {
     refuseRange(status, QStringLiteral("The answer's Content-Range is not the range asked"));
     return;
   }
@@ -316,7 +334,8 @@ void DownloadHandler::onRangeFinished() {
   if (reply->error() != QNetworkReply::NoError) {
     // An errored reply is no end of range: what arrived stays in the buffer
     // and is written at the next pause.
-    if (m_rangeAccepted && reply->bytesAvailable() > 0 && m_fData.size() + reply->bytesAvailable() <= m_rangeAllowed)
+    if (m_rangeAccepted && reply->bytesAvailable() > 0 &&
+        m_fData.size() + reply->bytesAvailable() <= m_rangeAllowed)
       m_fData += reply->readAll();
     m_bytesLoaded = m_fData.size();
     dropReader();
@@ -331,8 +350,8 @@ void DownloadHandler::onRangeFinished() {
     onRangeData();
     if (!m_urlStream) return;
   }
-  emit downloadHandlerStatusEvent(
-      DownloadHandlerStatusEvent(QString::fromLatin1(DownloadHandlerStatusEvent::DOWNLOAD_STATUS), QString::fromLatin1(SAVING_FILE)));
+  emit downloadHandlerStatusEvent(DownloadHandlerStatusEvent(
+      QString::fromLatin1(DownloadHandlerStatusEvent::DOWNLOAD_STATUS), QString::fromLatin1(SAVING_FILE)));
   const qint64 committed = fileSizeOnDisk();
   const qint64 expected = committed + m_fData.size();
   if (expected >= m_detail->totalFileSize || m_fData.isEmpty()) {
@@ -408,7 +427,8 @@ void DownloadHandler::complete() {
   m_autoDownloading = false;
   m_detail->onGoingLoadedFileSize = m_detail->totalFileSize;
   notifyObserver();
-  emit downloadHandlerEvent(DownloadHandlerEvent(QString::fromLatin1(DownloadHandlerEvent::COMPLETE), m_detail));
+  emit downloadHandlerEvent(
+      DownloadHandlerEvent(QString::fromLatin1(DownloadHandlerEvent::COMPLETE), m_detail));
 }
 
 bool DownloadHandler::isFileDownloadedComplete() const {
@@ -479,9 +499,11 @@ void DownloadHandler::notifyObserver() {
 // ---- Errors --------------------------------------------------------------------------
 
 void DownloadHandler::raiseError(const QString& text) {
-  emit downloadHandlerErrorEvent(DownloadHandlerErrorEvent(QString::fromLatin1(DownloadHandlerErrorEvent::ERROR_EVENT), text));
+  emit downloadHandlerErrorEvent(
+      DownloadHandlerErrorEvent(QString::fromLatin1(DownloadHandlerErrorEvent::ERROR_EVENT), text));
   if (m_observer)
-    m_observer->receive(DownloadHandlerErrorEvent(QString::fromLatin1(DownloadHandlerErrorEvent::ERROR_EVENT), text));
+    m_observer->receive(
+        DownloadHandlerErrorEvent(QString::fromLatin1(DownloadHandlerErrorEvent::ERROR_EVENT), text));
 }
 
 void DownloadHandler::transferError(QNetworkReply* reply, const QString& fallbackDetails) {

@@ -7,8 +7,8 @@
 #include <QString>
 
 #include "downloads/DownloadHandlerErrorEvent.h"
-#include "downloads/DownloadHandlerObserver.h"
 #include "downloads/DownloadHandlerEvent.h"
+#include "downloads/DownloadHandlerObserver.h"
 #include "downloads/DownloadHandlerStatusEvent.h"
 #include "downloads/DownloadItemDataVO.h"
 

@@ -1,6 +1,5 @@
 #include "downloads/DownloadHandlerObserver.h"
 
-
 #include <stdexcept>
 
 DownloadHandlerObserver::DownloadHandlerObserver(QWidget* parent) : Component(parent) {}
@@ -38,15 +37,25 @@ void DownloadHandlerObserver::receive(const DownloadObserverEvent& event) {
   onStateReport(record);
 }
 
-void DownloadHandlerObserver::receive(const DownloadHandlerErrorEvent& event) { emit downloadErrorReceived(event); }
+void DownloadHandlerObserver::receive(const DownloadHandlerErrorEvent& event) {
+  emit downloadErrorReceived(event);
+}
 
-void DownloadHandlerObserver::onDownloadHandlerComplete() { raise(DownloadObserverEvent::DOWNLOAD_HANDLER_COMPLETE); }
+void DownloadHandlerObserver::onDownloadHandlerComplete() {
+  raise(DownloadObserverEvent::DOWNLOAD_HANDLER_COMPLETE);
+}
 
-void DownloadHandlerObserver::pauseDownload() { raise(DownloadObserverEvent::PAUSE_DOWNLOAD); }
-void DownloadHandlerObserver::resumeDownload() { raise(DownloadObserverEvent::RESUME_DOWNLOAD); }
-void DownloadHandlerObserver::deleteDownload() { raise(DownloadObserverEvent::DELETE_DOWNLOAD); }
+void DownloadHandlerObserver::pauseDownload() {
+  raise(DownloadObserverEvent::PAUSE_DOWNLOAD);
+}
+void DownloadHandlerObserver::resumeDownload() {
+  raise(DownloadObserverEvent::RESUME_DOWNLOAD);
+}
+void DownloadHandlerObserver::deleteDownload() {
+  raise(DownloadObserverEvent::DELETE_DOWNLOAD);
+}
 
 void DownloadHandlerObserver::raise(const char* type) {
-  emit downloadObserverEvent(
-      DownloadObserverEvent(QString::fromLatin1(type), DownloadItemDataVO::withUrl(m_currentObservedDownloadUrl)));
+  emit downloadObserverEvent(DownloadObserverEvent(
+      QString::fromLatin1(type), DownloadItemDataVO::withUrl(m_currentObservedDownloadUrl)));
 }

@@ -20,12 +20,12 @@ class DownloadItemDataVO {
     return record;
   }
 
-  QString downloadUrl;       // the key by which the queue and the views find the item
-  QString saveFolder;        // folder of the video file; the queue's default when empty
-  int id = 0;                // the title's row in the local database
-  QString title;             // for messages
-  QString fileName;          // the video file's name; the link's last segment when empty
-  QVariant imageUrl;         // the poster's path; nothing reads it
+  QString downloadUrl;  // the key by which the queue and the views find the item
+  QString saveFolder;   // folder of the video file; the queue's default when empty
+  int id = 0;           // the title's row in the local database
+  QString title;        // for messages
+  QString fileName;     // the video file's name; the link's last segment when empty
+  QVariant imageUrl;    // the poster's path; nothing reads it
   qint64 currentFileSize = 0;
   qint64 totalFileSize = 0;  // 0 until learned
   // Bytes to show as loaded; none ("not a number") until the first report.

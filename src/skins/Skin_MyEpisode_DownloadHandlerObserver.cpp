@@ -32,8 +32,10 @@ void Skin_MyEpisode_DownloadHandlerObserver::setProgress(qint64 value) {
 }
 
 void Skin_MyEpisode_DownloadHandlerObserver::onStateReport(const DownloadItemPtr&) {
-  if (currentDownloadMode() == QLatin1String(DownloadMode::WAITING)) showPauseIcon();
-  else removePauseIcon();
+  if (currentDownloadMode() == QLatin1String(DownloadMode::WAITING))
+    showPauseIcon();
+  else
+    removePauseIcon();
 }
 
 void Skin_MyEpisode_DownloadHandlerObserver::showPauseIcon() {

@@ -55,7 +55,8 @@ void Skin_MyMovie_DownloadHandlerObserver::createChildren() {
 void Skin_MyMovie_DownloadHandlerObserver::resizeEvent(QResizeEvent* event) {
   DownloadHandlerObserver::resizeEvent(event);
   if (m_bar) m_bar->setGeometry(0, 0, width(), kBarHeight);
-  if (m_statusHolder) m_statusHolder->setGeometry(0, kBarHeight + kStatusGap, width(), height() - kBarHeight - kStatusGap);
+  if (m_statusHolder)
+    m_statusHolder->setGeometry(0, kBarHeight + kStatusGap, width(), height() - kBarHeight - kStatusGap);
 }
 
 void Skin_MyMovie_DownloadHandlerObserver::setupFromParent(QWidget* parent) {
@@ -81,9 +82,12 @@ void Skin_MyMovie_DownloadHandlerObserver::setProgress(qint64 value) {
 void Skin_MyMovie_DownloadHandlerObserver::onStateReport(const DownloadItemPtr&) {
   const QString mode = currentDownloadMode();
   if (mode == previousDownloadMode() || !m_downloadStatus) return;
-  if (mode == QLatin1String(DownloadMode::WAITING)) m_downloadStatus->setText(QStringLiteral("Waiting"));
-  else if (mode == QLatin1String(DownloadMode::PAUSE)) m_downloadStatus->setText(QStringLiteral("Paused"));
-  else if (mode == QLatin1String(DownloadMode::DOWNLOADING)) m_downloadStatus->setText(QStringLiteral("Downloading"));
+  if (mode == QLatin1String(DownloadMode::WAITING))
+    m_downloadStatus->setText(QStringLiteral("Waiting"));
+  else if (mode == QLatin1String(DownloadMode::PAUSE))
+    m_downloadStatus->setText(QStringLiteral("Paused"));
+  else if (mode == QLatin1String(DownloadMode::DOWNLOADING))
+    m_downloadStatus->setText(QStringLiteral("Downloading"));
 }
 
 void Skin_MyMovie_DownloadHandlerObserver::onDownloadHandlerComplete() {
@@ -94,6 +98,8 @@ void Skin_MyMovie_DownloadHandlerObserver::onDownloadHandlerComplete() {
 void Skin_MyMovie_DownloadHandlerObserver::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   const QString mode = currentDownloadMode();
-  if (mode == QLatin1String(DownloadMode::DOWNLOADING)) pauseDownload();
-  else if (mode == QLatin1String(DownloadMode::PAUSE)) resumeDownload();
+  if (mode == QLatin1String(DownloadMode::DOWNLOADING))
+    pauseDownload();
+  else if (mode == QLatin1String(DownloadMode::PAUSE))
+    resumeDownload();
 }

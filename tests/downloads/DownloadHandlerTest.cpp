@@ -20,7 +20,8 @@ class DownloadHandlerTest : public DownloadFixture {
     auto handler = std::make_unique<DownloadHandler>();
     log->watch(handler.get());
     r->saveFolder = folder.path();
-    if (r->currentMode == QLatin1String(DownloadMode::INITIAL)) r->currentMode = DownloadMode::PREPARE_TO_DOWNLOAD;
+    if (r->currentMode == QLatin1String(DownloadMode::INITIAL))
+      r->currentMode = DownloadMode::PREPARE_TO_DOWNLOAD;
     handler->initializeDownload(r, autoStart);
     return handler;
   }
@@ -38,10 +39,12 @@ TEST_F(DownloadHandlerTest, AsksInclusiveRangesFromTheFilesSizeAndCompletesAtThe
   const SizeCase cases[] = {
       {"one range of 10485760", 10485760, 0, {"bytes=0-10485760"}, true},
       {"one range of 10485761", 10485761, 0, {"bytes=0-10485760"}, true},
-      {"three ranges", 2 * kRange + 5, 0,
-       {"bytes=0-10485760", "bytes=10485761-20971521", "bytes=20971522-20971527"}, true},
-      {"resumes at the file's size", 2 * kRange + 5, kRange + 7,
-       {"bytes=10485768-20971527"}, true},
+      {"three ranges",
+       2 * kRange + 5,
+       0,
+       {"bytes=0-10485760", "bytes=10485761-20971521", "bytes=20971522-20971527"},
+       true},
+      {"resumes at the file's size", 2 * kRange + 5, kRange + 7, {"bytes=10485768-20971527"}, true},
       {"file whole", 4000, 4000, {}, true},
       {"file larger", 4000, -1, {}, false},
   };
@@ -98,7 +101,8 @@ TEST_F(DownloadHandlerTest, TheProbeTakesTheSizeOnlyFromA200WithALength) {
       {"another case: from the progress, announced", MediaFault::of(Kind::LowerCaseLength), true, 1, nullptr},
       {"no length", MediaFault::of(Kind::NoLength), false, 0, "Error ID : 200 - Details: "},
       {"server error", MediaFault::of(Kind::ServerError), false, 0, "Error ID : 500 - Details: "},
-      {"stall", MediaFault::of(Kind::StallBeforeHeaders), false, 0, "Error ID : 5 - Details: OperationCanceledError"},
+      {"stall", MediaFault::of(Kind::StallBeforeHeaders), false, 0,
+       "Error ID : 5 - Details: OperationCanceledError"},
   };
   quint64 seed = 200;
   for (const ProbeCase& c : cases) {
@@ -131,8 +135,8 @@ TEST_F(DownloadHandlerTest, TheProbeTakesTheSizeOnlyFromA200WithALength) {
 struct FaultCase {
   const char* name;
   MediaFault fault;
-  bool viaConnectivity;  // resumed by the connectivity reports, else by pause and resume
-  const char* error;     // start of the error text
+  bool viaConnectivity;   // resumed by the connectivity reports, else by pause and resume
+  const char* error;      // start of the error text
   qint64 appendedAtMost;  // bytes of the faulty answer that may reach the file
   qint64 appendedAtLeast;
 };
@@ -141,10 +145,14 @@ struct FaultCase {
 // application resumes one, and ends byte for byte equal to the shop's body.
 TEST_F(DownloadHandlerTest, EveryFaultEndsInTheWholeFileOnceResumed) {
   const FaultCase cases[] = {
-      {"reset", MediaFault::of(Kind::ResetAfter, 1000000), false, "Error ID : 2 - Details: RemoteHostClosedError", 1000000, 0},
-      {"clean close", MediaFault::of(Kind::CloseAfter, 1000000), false, "Error ID : 2 - Details: RemoteHostClosedError", 1000000, 1000000},
-      {"stall before the headers", MediaFault::of(Kind::StallBeforeHeaders), false, "Error ID : 5 - Details: OperationCanceledError", 0, 0},
-      {"stall after some bytes", MediaFault::of(Kind::StallAfter, 500000), true, "Error ID : 5 - Details: OperationCanceledError", 500000, 500000},
+      {"reset", MediaFault::of(Kind::ResetAfter, 1000000), false,
+       "Error ID : 2 - Details: RemoteHostClosedError", 1000000, 0},
+      {"clean close", MediaFault::of(Kind::CloseAfter, 1000000), false,
+       "Error ID : 2 - Details: RemoteHostClosedError", 1000000, 1000000},
+      {"stall before the headers", MediaFault::of(Kind::StallBeforeHeaders), false,
+       "Error ID : 5 - Details: OperationCanceledError", 0, 0},
+      {"stall after some bytes", MediaFault::of(Kind::StallAfter, 500000), true,
+       "Error ID : 5 - Details: OperationCanceledError", 500000, 500000},
       {"server error", MediaFault::of(Kind::ServerError), false, "Error ID : 500 - Details: ", 0, 0},
       {"200 with the whole body", MediaFault::of(Kind::WholeBody), false, "Error ID : 200 - Details: ", 0, 0},
       {"wrong start", MediaFault::of(Kind::WrongStart), false, "Error ID : 206 - Details: ", 0, 0},
@@ -207,7 +215,8 @@ TEST_F(DownloadHandlerTest, EveryFaultEndsInTheWholeFileOnceResumed) {
 
 TEST_F(DownloadHandlerTest, ABadFileNameOrLinkWritesNothing) {
   const QByteArray path = mediaPath(5000, 1, "a.mp4");
-  for (const QString name : {QStringLiteral("../escape.mp4"), QStringLiteral(".."), QStringLiteral("a/b.mp4")}) {
+  for (const QString name :
+       {QStringLiteral("../escape.mp4"), QStringLiteral(".."), QStringLiteral("a/b.mp4")}) {
     SCOPED_TRACE(name.toStdString());
     HandlerLog log;
     auto r = record(path, 5000);
@@ -295,7 +304,8 @@ TEST_F(DownloadHandlerTest, AKilledDownloadResumesByteIdentical) {
   child.setProcessEnvironment(env);
   child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DownloadChild.DownloadsUntilKilled"});
   ASSERT_TRUE(child.waitForStarted());
-  ASSERT_TRUE(waitFor([&] { return shop.mediaRequestCount(path) == 3 && sizeOf(file("k.mp4")) == 2 * kRange; }));
+  ASSERT_TRUE(
+      waitFor([&] { return shop.mediaRequestCount(path) == 3 && sizeOf(file("k.mp4")) == 2 * kRange; }));
   QTest::qWait(300);  // the stalled range's bytes reach the child
   ::kill(pid_t(child.processId()), SIGKILL);
   ASSERT_TRUE(child.waitForFinished());

@@ -71,7 +71,10 @@ TEST_F(DownloadQueueTest, OneSlotRunsTheItemsInTheOrderOfAdding) {
   queue.pauseItem(b->downloadUrl);
   EXPECT_EQ(log(b).errors.mid(1), QStringList(2, DownloadManager_Core::COMPLETED_BEFORE));
   for (const auto& r : {a, b, c})
-    EXPECT_EQ(sha256Of(file(QUrl(r->downloadUrl).fileName())), GeneratedMedia::sha256(r == a ? 1 : r == b ? 2 : 3, r->totalFileSize));
+    EXPECT_EQ(sha256Of(file(QUrl(r->downloadUrl).fileName())), GeneratedMedia::sha256(r == a   ? 1
+                                                                                      : r == b ? 2
+                                                                                               : 3,
+                                                                                      r->totalFileSize));
 }
 
 TEST_F(DownloadQueueTest, DeletingStartsTheNextWaitingItemEvenForAnUnknownLink) {
@@ -163,7 +166,8 @@ TEST_F(DownloadQueueTest, AViewIsAttachedByItsLinkAndItsTapsBecomeCommands) {
     queue.setDownloadObserverItem(view.get());
     ADD_FAILURE();
   } catch (const std::invalid_argument& e) {
-    EXPECT_EQ(QString(e.what()), "Download Handler with downloadUrl [ " + view->currentObservedDownloadUrl() + " ] was not found");
+    EXPECT_EQ(QString(e.what()), "Download Handler with downloadUrl [ " + view->currentObservedDownloadUrl() +
+                                     " ] was not found");
   }
   view->setCurrentObservedDownloadUrl(a->downloadUrl);
   QStringList seenModes, seenErrors;

@@ -25,10 +25,12 @@ struct HandlerLog {
   void watch(DownloadHandler* handler) {
     QObject::connect(handler, &DownloadHandler::downloadHandlerErrorEvent, handler,
                      [this](const DownloadHandlerErrorEvent& e) { errors.append(e.error().toString()); });
-    QObject::connect(handler, &DownloadHandler::downloadHandlerEvent, handler, [this](const DownloadHandlerEvent& e) {
-      if (e.type() == QLatin1String(DownloadHandlerEvent::COMPLETE)) ++completions;
-      if (e.type() == QLatin1String(DownloadHandlerEvent::TOTAL_SIZE_UPDATE_COMPLETE)) ++sizeAnnouncements;
-    });
+    QObject::connect(handler, &DownloadHandler::downloadHandlerEvent, handler,
+                     [this](const DownloadHandlerEvent& e) {
+                       if (e.type() == QLatin1String(DownloadHandlerEvent::COMPLETE)) ++completions;
+                       if (e.type() == QLatin1String(DownloadHandlerEvent::TOTAL_SIZE_UPDATE_COMPLETE))
+                         ++sizeAnnouncements;
+                     });
     QObject::connect(handler, &DownloadHandler::downloadHandlerStatusEvent, handler,
                      [this](const DownloadHandlerStatusEvent&) { ++statusEvents; });
   }

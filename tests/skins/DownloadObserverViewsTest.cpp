@@ -39,15 +39,17 @@ DownloadObserverEvent report(const Report& r) {
 }
 
 std::unique_ptr<DownloadHandlerObserver> make(const char* className, QStringList* raised) {
-  std::unique_ptr<DownloadHandlerObserver> view(SkinRegistry::instance().create<DownloadHandlerObserver>(className));
+  std::unique_ptr<DownloadHandlerObserver> view(
+      SkinRegistry::instance().create<DownloadHandlerObserver>(className));
   if (!view) return view;
   view->setCurrentObservedDownloadUrl(kUrl);
   view->resize(120, 40);
   view->initialize();
-  QObject::connect(view.get(), &DownloadHandlerObserver::downloadObserverEvent, view.get(),
-                   [raised](const DownloadObserverEvent& e) {
-                     raised->append(e.type() + " " + (e.downloadData() ? e.downloadData()->downloadUrl : "none"));
-                   });
+  QObject::connect(
+      view.get(), &DownloadHandlerObserver::downloadObserverEvent, view.get(),
+      [raised](const DownloadObserverEvent& e) {
+        raised->append(e.type() + " " + (e.downloadData() ? e.downloadData()->downloadUrl : "none"));
+      });
   return view;
 }
 
@@ -63,7 +65,9 @@ void tap(QWidget* w) {
   QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
 }
 
-QString completeEvent() { return QStringLiteral("downloadHandlerComplete ") + kUrl; }
+QString completeEvent() {
+  return QStringLiteral("downloadHandlerComplete ") + kUrl;
+}
 
 struct ViewCase {
   const char* name;
@@ -83,20 +87,77 @@ struct ViewCase {
 TEST(DownloadObserverViews, ReportsBecomeTextsBarAndIcon) {
   const ViewCase cases[] = {
       {"waiting", false, {{"waiting in queue", 0, {}}}, "Waiting", "", "", 0, false, nullptr, 0},
-      {"no size yet: nothing shown", false, {{"downloading", 0, 500}}, "Downloading", "", "", 0, false, nullptr, 0},
-      {"the first size stays", false, {{"downloading", 2048, 1024}, {"downloading", 4096, 2048}}, "Downloading", "2Kb",
-       "2Kb", 1.0, false, nullptr, 0},
-      {"not a number counts as 0", false, {{"downloading", 1048576, {}}}, "Downloading", "0", "1MB", 0, false, nullptr, 0},
-      {"preparing and complete keep the text", false,
-       {{"pause", 3145728, 0}, {"prepare to download", 3145728, 0}, {"complete", 3145728, 1048576}}, "Paused", "3MB",
-       "3MB", 1.0, false, nullptr, 1},
+      {"no size yet: nothing shown",
+       false,
+       {{"downloading", 0, 500}},
+       "Downloading",
+       "",
+       "",
+       0,
+       false,
+       nullptr,
+       0},
+      {"the first size stays",
+       false,
+       {{"downloading", 2048, 1024}, {"downloading", 4096, 2048}},
+       "Downloading",
+       "2Kb",
+       "2Kb",
+       1.0,
+       false,
+       nullptr,
+       0},
+      {"not a number counts as 0",
+       false,
+       {{"downloading", 1048576, {}}},
+       "Downloading",
+       "0",
+       "1MB",
+       0,
+       false,
+       nullptr,
+       0},
+      {"preparing and complete keep the text",
+       false,
+       {{"pause", 3145728, 0}, {"prepare to download", 3145728, 0}, {"complete", 3145728, 1048576}},
+       "Paused",
+       "3MB",
+       "3MB",
+       1.0,
+       false,
+       nullptr,
+       1},
       {"episode waiting", true, {{"waiting in queue", 1000, {}}}, nullptr, nullptr, nullptr, 0, true, "", 0},
-      {"episode running", true, {{"waiting in queue", 1000, 0}, {"downloading", 1000, 255}}, nullptr, nullptr, nullptr,
-       0.255, false, "25%", 0},
-      {"episode paused by connectivity", true, {{"downloading", 1000, 500}, {"pause", 1000, 500}}, nullptr, nullptr,
-       nullptr, 0.5, false, "50%", 0},
-      {"episode complete", true, {{"downloading", 1000, 500}, {"complete", 1000, 1000}}, nullptr, nullptr, nullptr, 1.0,
-       false, "100%", 1},
+      {"episode running",
+       true,
+       {{"waiting in queue", 1000, 0}, {"downloading", 1000, 255}},
+       nullptr,
+       nullptr,
+       nullptr,
+       0.255,
+       false,
+       "25%",
+       0},
+      {"episode paused by connectivity",
+       true,
+       {{"downloading", 1000, 500}, {"pause", 1000, 500}},
+       nullptr,
+       nullptr,
+       nullptr,
+       0.5,
+       false,
+       "50%",
+       0},
+      {"episode complete",
+       true,
+       {{"downloading", 1000, 500}, {"complete", 1000, 1000}},
+       nullptr,
+       nullptr,
+       nullptr,
+       1.0,
+       false,
+       "100%",
+       1},
   };
   for (const ViewCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,10 +189,14 @@ TEST(DownloadObserverViews, TapsPauseARunningItemAndResumeAPausedOneOnly) {
     const char* mode;
     const char* raised;  // nullptr: nothing
   } cases[] = {
-      {kMovieClass, "downloading", "pauseDownload"},       {kMovieClass, "pause", "resumeDownload"},
-      {kMovieClass, "waiting in queue", nullptr},          {kMovieClass, "prepare to download", nullptr},
-      {kMovieClass, "complete", nullptr},                  {kEpisodeClass, "downloading", "pauseDownload"},
-      {kEpisodeClass, "pause", "resumeDownload"},          {kEpisodeClass, "prepare to download", nullptr},
+      {kMovieClass, "downloading", "pauseDownload"},
+      {kMovieClass, "pause", "resumeDownload"},
+      {kMovieClass, "waiting in queue", nullptr},
+      {kMovieClass, "prepare to download", nullptr},
+      {kMovieClass, "complete", nullptr},
+      {kEpisodeClass, "downloading", "pauseDownload"},
+      {kEpisodeClass, "pause", "resumeDownload"},
+      {kEpisodeClass, "prepare to download", nullptr},
   };
   for (const TapCase& c : cases) {
     SCOPED_TRACE(std::string(c.className) + " " + c.mode);
@@ -185,8 +250,10 @@ TEST(DownloadObserverViews, TheBaseViewNeedsAUrlAndShowsNoErrors) {
   auto* movie = static_cast<Skin_MyMovie_DownloadHandlerObserver*>(view.get());
   view->receive(report({"downloading", 1000, 100}));
   int errors = 0;
-  QObject::connect(view.get(), &DownloadHandlerObserver::downloadErrorReceived, view.get(), [&] { ++errors; });
-  view->receive(DownloadHandlerErrorEvent(DownloadHandlerErrorEvent::ERROR_EVENT, "Download Item is in Queue"));
+  QObject::connect(view.get(), &DownloadHandlerObserver::downloadErrorReceived, view.get(),
+                   [&] { ++errors; });
+  view->receive(
+      DownloadHandlerErrorEvent(DownloadHandlerErrorEvent::ERROR_EVENT, "Download Item is in Queue"));
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(movie->downloadStatus()->text(), "Downloading");
   EXPECT_EQ(view->currentDownloadMode(), DownloadMode::DOWNLOADING);
@@ -197,8 +264,10 @@ class DownloadObserverShots : public ::testing::TestWithParam<bool> {};
 
 TEST_P(DownloadObserverShots, TheMovieBarStandsUnderTheTileIconAndTheCircleInItsRow) {
   const bool phone = GetParam();
-  if (phone) DeviceProfile::usePhoneFixture();
-  else DeviceProfile::useTabletFixture();
+  if (phone)
+    DeviceProfile::usePhoneFixture();
+  else
+    DeviceProfile::useTabletFixture();
   QWidget screen;
   screen.resize(phone ? 480 : 800, 300);
   paintBackground(&screen, QColor(0x141414));

@@ -3,17 +3,17 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
-#include <linux/sockios.h>
 
 namespace {
 constexpr qint64 kChunk = 256 * 1024;
 constexpr qint64 kHighWater = 1024 * 1024;
 }  // namespace
 
-void MediaStream::start(QTcpSocket* socket, const QByteArray& head, Source source, qint64 offset, qint64 count,
-                        End end, std::function<void()> done) {
+void MediaStream::start(QTcpSocket* socket, const QByteArray& head, Source source, qint64 offset,
+                        qint64 count, End end, std::function<void()> done) {
   socket->write(head);
   auto* stream = new MediaStream(socket, std::move(source), offset, count, end, std::move(done));
   stream->pump();
@@ -82,7 +82,7 @@ void MediaStream::resetWhenSent() {
     }
   }
   if (fd >= 0) {
-    const struct linger hard {1, 0};
+    const struct linger hard { 1, 0 };
     ::setsockopt(int(fd), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
   }
   socket_->abort();

@@ -16,9 +16,9 @@ class MediaStream : public QObject {
   Q_OBJECT
  public:
   enum class End {
-    Close,  // a clean close once everything is sent
-    Reset,  // a reset once everything sent has left this side
-    Stall,  // the connection stays open and silent
+    Close,     // a clean close once everything is sent
+    Reset,     // a reset once everything sent has left this side
+    Stall,     // the connection stays open and silent
     KeepOpen,  // the connection stays open for the next request; `done` runs
   };
   // Reads n bytes at an offset into out; false on a failure.
@@ -28,7 +28,8 @@ class MediaStream : public QObject {
                     End end, std::function<void()> done = {});
 
  private:
-  MediaStream(QTcpSocket* socket, Source source, qint64 offset, qint64 count, End end, std::function<void()> done);
+  MediaStream(QTcpSocket* socket, Source source, qint64 offset, qint64 count, End end,
+              std::function<void()> done);
   void pump();
   void finish();
   void resetWhenSent();
