@@ -182,6 +182,16 @@ TEST_F(DownloadQueueTest, AViewIsAttachedByItsLinkAndItsTapsBecomeCommands) {
   EXPECT_EQ(seenErrors, QStringList{DownloadManager_Core::IN_PAUSED_MODE});
   view->resumeDownload();
   EXPECT_EQ(a->currentMode, DownloadMode::DOWNLOADING);
+  // A view its host dropped (and deleted) while the handler still holds it is never reached again.
+  auto* dropped = new DownloadHandlerObserver;
+  dropped->setCurrentObservedDownloadUrl(a->downloadUrl);
+  queue.setDownloadObserverItem(dropped);
+  delete dropped;
+  queue.pauseItem(a->downloadUrl);
+  queue.resumeItem(a->downloadUrl);
+  queue.resumeItem(a->downloadUrl);  // a refusal, raised on the handler
+  EXPECT_EQ(logs[a->downloadUrl].errors.last(), DownloadManager_Core::ALREADY_RUNNING);
+  queue.setDownloadObserverItem(view.get());
   view->deleteDownload();
   EXPECT_TRUE(queue.dataCollection().isEmpty());
 }
