@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 #include <QHostAddress>
 #include <QRandomGenerator>
+#include <QPointer>
 #include <QTcpSocket>
 
 #include <array>
@@ -67,7 +68,11 @@ constexpr qsizetype kMaxRequestBytes = 1 << 20;
 QByteArray reasonPhrase(int status) {
   switch (status) {
     case 200: return "OK";
+    case 201: return "Created";
     case 206: return "Partial Content";
+    case 401: return "Unauthorized";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
     case 416: return "Range Not Satisfiable";
     case 400: return "Bad Request";
     case 403: return "Forbidden";
@@ -277,6 +282,17 @@ void LocalShop::respond(QTcpSocket* socket, const ShopRequest& request) {
   emit requestReceived(request);
   if (request.method == "GET" && request.path().startsWith("/media/")) {
     serveMedia(socket, request);
+    return;
+  }
+  if (ShopTv::isTvPath(request.path())) {
+    // The TV may hold its answer (the long poll) until it has a message.
+    QPointer<QTcpSocket> connection(socket);
+    stalled_.insert(socket);
+    tv_.handle(request, [this, connection](const ShopReply& reply) {
+      if (!connection || connection->state() != QAbstractSocket::ConnectedState) return false;
+      send(connection, reply);
+      return true;
+    });
     return;
   }
   const ShopReply reply = dispatch(request);

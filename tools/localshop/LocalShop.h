@@ -14,6 +14,7 @@
 #include "ShopCatalogue.h"
 #include "ShopReply.h"
 #include "ShopRequest.h"
+#include "ShopTv.h"
 
 class QTcpSocket;
 
@@ -73,7 +74,7 @@ class LocalShop : public QObject {
   // GeneratedMedia::path(). A "range: bytes=a-b" request (b inclusive, b past
   // the end meaning the rest, "bytes=a-" the rest) is answered 206 with
   // "Content-Range: bytes a-e/size", a start past the end 416, no range 200.
-  // Bodies are streamed as the peer takes them. One request per connection.
+  // Bodies are streamed as the peer takes them; a plain answer keeps the connection.
   void setMediaDir(const QString& folder) { mediaDir_ = folder; }
   QString mediaDir() const { return mediaDir_; }
   QString mediaUrl(const QByteArray& path) const { return baseUrl() + QString::fromUtf8(path); }
@@ -83,6 +84,9 @@ class LocalShop : public QObject {
   void clearMediaFaults() { mediaFaults_.clear(); }
   // How many GETs the media path has had.
   int mediaRequestCount(const QByteArray& path) const { return mediaRequests_.value(path); }
+
+  // The Smart TV that the shop plays under /ws/apps/ (its requests are recorded too).
+  ShopTv& tv() { return tv_; }
 
   // The promotion of tools/localshop/data/promotion.json, not running until
   // setPromotionRunning(true) (so that a start-up against the shop offers
@@ -152,6 +156,7 @@ class LocalShop : public QObject {
   QByteArray apiKey_;
   QByteArray apiSecret_;
   ShopCatalogue catalogue_;
+  ShopTv tv_;
   QJsonObject promotion_;
   bool promotionRunning_ = false;
   QSet<QString> promotionSessions_;
