@@ -139,7 +139,7 @@ void DownloadHandler::closeProbe() {
     QNetworkReply* probe = m_probe;
     m_probe = nullptr;
     probe->disconnect(this);
-    probe->abort();
+    if (probe->isRunning()) probe->abort();
     probe->deleteLater();
   }
   m_fData.clear();

@@ -246,6 +246,29 @@ TEST_F(DownloadHandlerTest, ABadFileNameOrLinkWritesNothing) {
   EXPECT_THROW(handler.initializeDownload(nullptr), std::invalid_argument);
 }
 
+TEST_F(DownloadHandlerTest, AFailedWriteDropsTheBufferAndTheFileSaysWhereToGoOn) {
+  const qint64 total = kRange + 5000;
+  const QByteArray path = mediaPath(total, 11, "w.mp4");
+  shop.scriptMediaFault(path, 1, MediaFault::of(Kind::StallAfter, 200000));
+  HandlerLog log;
+  auto r = record(path, total);
+  auto handler = start(r, &log);
+  ASSERT_TRUE(waitFor([&] { return handler->bytesLoaded() == 200000; }));
+  // The file cannot be written: a folder stands in its place.
+  ASSERT_TRUE(QDir(folder.path()).mkdir("w.mp4"));
+  handler->pause();
+  EXPECT_EQ(log.errors, QStringList{"IO error: 5"});
+  EXPECT_EQ(handler->bytesLoaded(), 0);
+  EXPECT_EQ(r->currentFileSize, 0);
+  ASSERT_TRUE(QDir(folder.path()).rmdir("w.mp4"));
+  handler->resume();
+  ASSERT_TRUE(waitFor([&] { return log.completions == 1; }));
+  // Nothing of the dropped buffer counts: the download starts again from the (empty) file.
+  EXPECT_EQ(ranges(path),
+            (QList<QByteArray>{"bytes=0-10485760", "bytes=0-10485760", "bytes=10485761-10490761"}));
+  EXPECT_EQ(sha256Of(file("w.mp4")), GeneratedMedia::sha256(11, total));
+}
+
 TEST_F(DownloadHandlerTest, APauseWritesWhatArrivedOnceAndStoppingKeepsOrDeletesTheFile) {
   const qint64 total = kRange + 5000;
   const QByteArray path = mediaPath(total, 9, "p.mp4");
