@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -14,6 +17,8 @@
 #include "framework/DeviceProfile.h"
 #include "framework/FakeScheduler.h"
 #include "framework/ViewNavigator.h"
+#include "platform/DesktopNativeExtension.h"
+#include "platform/NativeExtensionContext.h"
 #include "shell/MobileUtils.h"
 #include "shell/PlaceholderMenu.h"
 #include "shell/StartupRecorder.h"
@@ -293,6 +298,33 @@ TEST(MobileUtilsNative, DeviceNameAndIdAreAskedUntilTheyAreObtained) {
   EXPECT_EQ(MobileUtils::getAndroidId(), QStringLiteral("0123abcd"));
   EXPECT_EQ(log.calls.size(), calls);
   NativeExtensionContext::setFactory({});
+}
+
+namespace {
+QStringList* warnings = nullptr;
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (warnings && type == QtWarningMsg) warnings->append(text);
+}
+}  // namespace
+
+TEST(MobileUtilsNative, AnInstallationKeyThatCannotBeStoredIsReported) {
+  NativeExtensionContext::setFactory({});  // the desktop part
+  // Where the key's folder should be, a file: the key cannot be stored.
+  const QString folder = QFileInfo(DesktopNativeExtension::installationKeyPath()).absolutePath();
+  QDir().mkpath(QFileInfo(folder).absolutePath());
+  QFile blocker(folder);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QStringList console;
+  warnings = &console;
+  const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+  const QString id = MobileUtils::getAndroidId();
+  qInstallMessageHandler(previous);
+  warnings = nullptr;
+  EXPECT_TRUE(id.isEmpty());
+  EXPECT_TRUE(console.join('\n').contains("The installation key could not be stored at " +
+                                          DesktopNativeExtension::installationKeyPath()))
+      << console.join('\n').toStdString();
 }
 
 TEST(MobileUtilsText, IpAddressAndPortFromText) {

@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 #include <QHostAddress>
 #include <QRandomGenerator>
+#include <QPointer>
 #include <QTcpSocket>
 
 #include "PosterPainter.h"
@@ -57,6 +58,10 @@ constexpr qsizetype kMaxRequestBytes = 1 << 20;
 QByteArray reasonPhrase(int status) {
   switch (status) {
     case 200: return "OK";
+    case 201: return "Created";
+    case 401: return "Unauthorized";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
     case 400: return "Bad Request";
     case 403: return "Forbidden";
     case 404: return "Not Found";
@@ -209,6 +214,17 @@ void LocalShop::onReadyRead(QTcpSocket* socket) {
 void LocalShop::respond(QTcpSocket* socket, const ShopRequest& request) {
   requests_.append(request);
   emit requestReceived(request);
+  if (ShopTv::isTvPath(request.path())) {
+    // The TV may hold its answer (the long poll) until it has a message.
+    QPointer<QTcpSocket> connection(socket);
+    stalled_.insert(socket);
+    tv_.handle(request, [this, connection](const ShopReply& reply) {
+      if (!connection || connection->state() != QAbstractSocket::ConnectedState) return false;
+      send(connection, reply);
+      return true;
+    });
+    return;
+  }
   const ShopReply reply = dispatch(request);
   switch (reply.kind) {
     case ShopReply::Kind::Stall:

@@ -11,6 +11,7 @@
 #include "ShopCatalogue.h"
 #include "ShopReply.h"
 #include "ShopRequest.h"
+#include "ShopTv.h"
 
 class QTcpSocket;
 
@@ -64,6 +65,9 @@ class LocalShop : public QObject {
   QStringList registeredDevices(const QString& username) const { return devices_.value(username.toLower()); }
 
   const ShopCatalogue& catalogue() const { return catalogue_; }
+
+  // The Smart TV that the shop plays under /ws/apps/ (its requests are recorded too).
+  ShopTv& tv() { return tv_; }
 
   // The promotion of tools/localshop/data/promotion.json, not running until
   // setPromotionRunning(true) (so that a start-up against the shop offers
@@ -131,6 +135,7 @@ class LocalShop : public QObject {
   QByteArray apiKey_;
   QByteArray apiSecret_;
   ShopCatalogue catalogue_;
+  ShopTv tv_;
   QJsonObject promotion_;
   bool promotionRunning_ = false;
   QSet<QString> promotionSessions_;
