@@ -1,7 +1,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,8 @@ namespace {
 
 ShopTestClient::Answer get(const LocalShop& shop, const QByteArray& path, const QByteArray& extraHeader = {},
                            int guardMs = 5000) {
-  QByteArray raw = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  // The client waits for the end of the connection: ask the shop to close it.
+  QByteArray raw = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
   if (!extraHeader.isEmpty()) raw += extraHeader + "\r\n";
   return ShopTestClient::exchange(shop, raw + "\r\n", guardMs);
 }
@@ -48,8 +51,10 @@ TEST(LocalShopMedia, GeneratedBodiesAreTheSameForASeedAndAnyStretchMatchesTheWho
   const QByteArray whole = GeneratedMedia::bytes(7, 0, 1000);
   EXPECT_EQ(GeneratedMedia::bytes(7, 0, 1000), whole);
   EXPECT_NE(GeneratedMedia::bytes(8, 0, 1000), whole);
-  for (const qint64 at : {1, 7, 8, 13, 999}) EXPECT_EQ(GeneratedMedia::bytes(7, at, 1000 - at), whole.mid(at));
-  EXPECT_EQ(GeneratedMedia::sha256(7, 1000), QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex());
+  for (const qint64 at : {1, 7, 8, 13, 999})
+    EXPECT_EQ(GeneratedMedia::bytes(7, at, 1000 - at), whole.mid(at));
+  EXPECT_EQ(GeneratedMedia::sha256(7, 1000),
+            QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex());
 }
 
 struct RangeCase {
@@ -127,10 +132,10 @@ TEST(LocalShopMedia, ServesNothingOutsideTheMediaFolder) {
 struct FaultCase {
   const char* name;
   MediaFault fault;
-  int status;                  // 0: no answer at all
-  qint64 bodyBytes;            // bytes that arrive
-  const char* contentRange;    // nullptr: none
-  const char* lengthName;      // the length header as spelled, nullptr: none
+  int status;                // 0: no answer at all
+  qint64 bodyBytes;          // bytes that arrive
+  const char* contentRange;  // nullptr: none
+  const char* lengthName;    // the length header as spelled, nullptr: none
   qint64 announcedLength;
 };
 
@@ -140,13 +145,16 @@ TEST(LocalShopMedia, MisbehavesOnTheScriptedRequestOnly) {
       {"reset", MediaFault::of(K::ResetAfter, 300), 206, 300, "bytes 100-1099/5000", "Content-Length", 1000},
       {"close", MediaFault::of(K::CloseAfter, 300), 206, 300, "bytes 100-1099/5000", "Content-Length", 1000},
       {"stall before headers", MediaFault::of(K::StallBeforeHeaders), 0, 0, nullptr, nullptr, 0},
-      {"stall after", MediaFault::of(K::StallAfter, 200), 206, 200, "bytes 100-1099/5000", "Content-Length", 1000},
+      {"stall after", MediaFault::of(K::StallAfter, 200), 206, 200, "bytes 100-1099/5000", "Content-Length",
+       1000},
       {"server error", MediaFault::of(K::ServerError), 500, 12, nullptr, "Content-Length", 12},
       {"whole body", MediaFault::of(K::WholeBody), 200, 5000, nullptr, "Content-Length", 5000},
-      {"wrong start", MediaFault::of(K::WrongStart), 206, 1000, "bytes 101-1099/5000", "Content-Length", 1000},
-      {"wrong total", MediaFault::of(K::WrongTotal), 206, 1000, "bytes 100-1099/5001", "Content-Length", 1000},
-      {"lower-case length", MediaFault::of(K::LowerCaseLength), 206, 1000, "bytes 100-1099/5000", "content-length",
+      {"wrong start", MediaFault::of(K::WrongStart), 206, 1000, "bytes 101-1099/5000", "Content-Length",
        1000},
+      {"wrong total", MediaFault::of(K::WrongTotal), 206, 1000, "bytes 100-1099/5001", "Content-Length",
+       1000},
+      {"lower-case length", MediaFault::of(K::LowerCaseLength), 206, 1000, "bytes 100-1099/5000",
+       "content-length", 1000},
       {"no length", MediaFault::of(K::NoLength), 206, 1000, "bytes 100-1099/5000", nullptr, 0},
   };
   const QByteArray content = GeneratedMedia::bytes(5, 0, 5000);
@@ -159,7 +167,8 @@ TEST(LocalShopMedia, MisbehavesOnTheScriptedRequestOnly) {
     const auto first = get(shop, path, "range: bytes=100-1099");
     EXPECT_EQ(first.status, 206);
     EXPECT_EQ(first.body, content.mid(100, 1000));
-    const auto a = get(shop, path, "range: bytes=100-1099", c.status == 0 || c.fault.kind == K::StallAfter ? 700 : 5000);
+    const auto a =
+        get(shop, path, "range: bytes=100-1099", c.status == 0 || c.fault.kind == K::StallAfter ? 700 : 5000);
     EXPECT_EQ(a.status, c.status);
     EXPECT_EQ(a.body.size(), c.bodyBytes);
     if (c.status == 206) EXPECT_EQ(a.body, content.mid(100, c.bodyBytes));
@@ -170,6 +179,28 @@ TEST(LocalShopMedia, MisbehavesOnTheScriptedRequestOnly) {
     const auto third = get(shop, path, "range: bytes=100-1099");
     EXPECT_EQ(third.body, content.mid(100, 1000));
   }
+}
+
+TEST(LocalShopMedia, APlainAnswerKeepsItsConnectionForTheNextRequest) {
+  LocalShop shop;
+  ASSERT_TRUE(shop.listen(0));
+  const QByteArray path = GeneratedMedia::path(3000, 4, "k.mp4");
+  QTcpSocket socket;
+  socket.connectToHost("127.0.0.1", shop.port());
+  ASSERT_TRUE(socket.waitForConnected(5000));
+  QByteArray received;
+  auto ask = [&](const QByteArray& range) {
+    socket.write("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nrange: bytes=" + range + "\r\n\r\n");
+  };
+  auto bodyCount = [&] { return received.count("Content-Range: bytes"); };
+  QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
+  ask("0-9");
+  QTest::qWaitFor([&] { return received.endsWith(GeneratedMedia::bytes(4, 0, 10)); }, 5000);
+  ask("10-19");
+  QTest::qWaitFor([&] { return received.endsWith(GeneratedMedia::bytes(4, 10, 10)); }, 5000);
+  EXPECT_EQ(bodyCount(), 2);
+  EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
+  EXPECT_EQ(shop.mediaRequestCount(path), 2);
 }
 
 TEST(LocalShopMedia, AGzipAnswerCarriesTheRangeEncoded) {

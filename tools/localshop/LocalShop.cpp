@@ -71,12 +71,12 @@ constexpr qsizetype kMaxRequestBytes = 1 << 20;
 QByteArray reasonPhrase(int status) {
   switch (status) {
     case 200: return "OK";
-    case 206: return "Partial Content";
-    case 416: return "Range Not Satisfiable";
     case 201: return "Created";
+    case 206: return "Partial Content";
     case 401: return "Unauthorized";
     case 408: return "Request Timeout";
     case 409: return "Conflict";
+    case 416: return "Range Not Satisfiable";
     case 400: return "Bad Request";
     case 403: return "Forbidden";
     case 404: return "Not Found";
@@ -585,7 +585,7 @@ bool LocalShop::openMedia(const QByteArray& path, qint64* size,
 }
 
 void LocalShop::serveMedia(QTcpSocket* socket, const ShopRequest& request) {
-  stalled_.insert(socket);  // one request per connection: later bytes are not read
+  stalled_.insert(socket);  // one request at a time: nothing more is read until this answer is out
   const QByteArray path = request.path();
   const int number = ++mediaRequests_[path];
   std::optional<MediaFault> fault;
@@ -652,14 +652,21 @@ void LocalShop::serveMedia(QTcpSocket* socket, const ShopRequest& request) {
   }
   if (is(Kind::LowerCaseLength)) head += "content-length: " + QByteArray::number(count) + "\r\n";
   else if (!is(Kind::NoLength)) head += "Content-Length: " + QByteArray::number(count) + "\r\n";
-  head += "Connection: close\r\n\r\n";
+  // A plain answer keeps the connection for the next request, as a web server would.
+  const bool keepAlive = !fault && request.header("Connection").toLower() != "close";
+  head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
 
-  MediaStream::End end = MediaStream::End::Close;
+  MediaStream::End end = keepAlive ? MediaStream::End::KeepOpen : MediaStream::End::Close;
   if (is(Kind::ResetAfter) || is(Kind::CloseAfter) || is(Kind::StallAfter)) {
     count = qMin(count, fault->bytes);
     end = is(Kind::ResetAfter) ? MediaStream::End::Reset
           : is(Kind::StallAfter) ? MediaStream::End::Stall
                                  : MediaStream::End::Close;
   }
-  MediaStream::start(socket, head, std::move(source), offset, count, end);
+  MediaStream::start(socket, head, std::move(source), offset, count, end, [this, socket] {
+    // Ready for the connection's next request.
+    if (!buffers_.contains(socket)) return;
+    stalled_.remove(socket);
+    onReadyRead(socket);
+  });
 }

@@ -74,7 +74,7 @@ class LocalShop : public QObject {
   // GeneratedMedia::path(). A "range: bytes=a-b" request (b inclusive, b past
   // the end meaning the rest, "bytes=a-" the rest) is answered 206 with
   // "Content-Range: bytes a-e/size", a start past the end 416, no range 200.
-  // Bodies are streamed as the peer takes them. One request per connection.
+  // Bodies are streamed as the peer takes them; a plain answer keeps the connection.
   void setMediaDir(const QString& folder) { mediaDir_ = folder; }
   QString mediaDir() const { return mediaDir_; }
   QString mediaUrl(const QByteArray& path) const { return baseUrl() + QString::fromUtf8(path); }
@@ -84,6 +84,7 @@ class LocalShop : public QObject {
   void clearMediaFaults() { mediaFaults_.clear(); }
   // How many GETs the media path has had.
   int mediaRequestCount(const QByteArray& path) const { return mediaRequests_.value(path); }
+
   // The Smart TV that the shop plays under /ws/apps/ (its requests are recorded too).
   ShopTv& tv() { return tv_; }
 

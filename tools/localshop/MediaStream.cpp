@@ -3,24 +3,31 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
-#include <linux/sockios.h>
 
 namespace {
 constexpr qint64 kChunk = 256 * 1024;
 constexpr qint64 kHighWater = 1024 * 1024;
 }  // namespace
 
-void MediaStream::start(QTcpSocket* socket, const QByteArray& head, Source source, qint64 offset, qint64 count,
-                        End end) {
+void MediaStream::start(QTcpSocket* socket, const QByteArray& head, Source source, qint64 offset,
+                        qint64 count, End end, std::function<void()> done) {
   socket->write(head);
-  auto* stream = new MediaStream(socket, std::move(source), offset, count, end);
+  auto* stream = new MediaStream(socket, std::move(source), offset, count, end, std::move(done));
   stream->pump();
 }
 
-MediaStream::MediaStream(QTcpSocket* socket, Source source, qint64 offset, qint64 count, End end)
-    : QObject(socket), socket_(socket), source_(std::move(source)), position_(offset), remaining_(count), end_(end) {
+MediaStream::MediaStream(QTcpSocket* socket, Source source, qint64 offset, qint64 count, End end,
+                         std::function<void()> done)
+    : QObject(socket),
+      socket_(socket),
+      source_(std::move(source)),
+      position_(offset),
+      remaining_(count),
+      end_(end),
+      done_(std::move(done)) {
   connect(socket, &QTcpSocket::bytesWritten, this, &MediaStream::pump);
 }
 
@@ -49,6 +56,12 @@ void MediaStream::finish() {
       return;
     case End::Stall:
       return;
+    case End::KeepOpen: {
+      auto done = std::move(done_);
+      deleteLater();
+      if (done) done();
+      return;
+    }
     case End::Reset:
       resetWhenSent();
       return;
@@ -69,7 +82,7 @@ void MediaStream::resetWhenSent() {
     }
   }
   if (fd >= 0) {
-    const struct linger hard {1, 0};
+    const struct linger hard { 1, 0 };
     ::setsockopt(int(fd), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
   }
   socket_->abort();

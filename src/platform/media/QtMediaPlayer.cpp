@@ -12,6 +12,7 @@
 #include "platform/MediaElement.h"
 #include "platform/ProtectedMediaSource.h"
 #include "platform/media/QtMediaErrors.h"
+#include "platform/media/QtVideoFrames.h"
 
 namespace {
 bool wantsAudioOutput() {
@@ -261,7 +262,7 @@ void QtMediaPlayer::switchDynamicStreamIndex(int index) {
 void QtMediaPlayer::onFrame(const QVideoFrame& frame) {
   if (!m_element || !frame.isValid()) return;
   // One conversion per picture; the containers draw this image as it is.
-  const QImage image = frame.toImage();
+  const QImage image = QtVideoFrames::toImage(frame);
   if (image.isNull()) return;
   if (image.size() != mediaSize()) {
     setMediaSize(image.size());
