@@ -22,7 +22,7 @@
 Core_MyAccount_LoginView::Core_MyAccount_LoginView(QWidget* parent)
     : Core_MyAccount_View(parent), m_inputLock(new StageInputLock(this)) {}
 
-Core_MyAccount_LoginView::~Core_MyAccount_LoginView() { emptyPassword(); }
+Core_MyAccount_LoginView::~Core_MyAccount_LoginView() = default;
 
 void Core_MyAccount_LoginView::setParts(TextInput* username, TextInput* password, Button* login,
                                         Button* registerButton, FormValidatorGroup* validation) {
