@@ -7,6 +7,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include "platform/ReplySizeLimit.h"
+
 ContentCache::ContentCache(int maxCacheEntries, QObject* parent)
     : QObject(parent), network_(new QNetworkAccessManager(this)), entries_(qMax(1, maxCacheEntries)) {}
 
@@ -39,6 +41,7 @@ void ContentCache::start(const QString& url) {
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkReply* reply = network_->get(request);
+  ReplySizeLimit::watch(reply, maxImageBytes_);
   inFlight_.insert(url, reply);
   connect(reply, &QNetworkReply::finished, this, [this, url, reply] { onFinished(url, reply); });
 }
@@ -48,7 +51,7 @@ void ContentCache::onFinished(const QString& url, QNetworkReply* reply) {
   if (inFlight_.value(url) != reply) return;  // abandoned by clear()
   inFlight_.remove(url);
   QImage image;
-  if (reply->error() == QNetworkReply::NoError) {
+  if (reply->error() == QNetworkReply::NoError && !ReplySizeLimit::exceeded(reply)) {
     const QByteArray bytes = reply->readAll();
     image.loadFromData(bytes);
   }

@@ -25,8 +25,14 @@ class ContentCache : public QObject {
  public:
   using Delivery = std::function<void(const QImage&)>;
 
+  // The largest image file read; a larger one is a failed load.
+  static constexpr qint64 kDefaultMaxImageBytes = 32 * 1024 * 1024;
+
   explicit ContentCache(int maxCacheEntries, QObject* parent = nullptr);
   ~ContentCache() override;
+
+  void setMaxImageBytes(qint64 bytes) { maxImageBytes_ = bytes; }
+  qint64 maxImageBytes() const { return maxImageBytes_; }
 
   int maxCacheEntries() const { return entries_.maxCost(); }
   int size() const { return entries_.size(); }
@@ -61,4 +67,5 @@ class ContentCache : public QObject {
   QHash<QString, QNetworkReply*> inFlight_;
   QHash<QString, QList<Waiter>> waiters_;
   QHash<QObject*, QString> latest_;  // the address each consumer asked for last
+  qint64 maxImageBytes_ = kDefaultMaxImageBytes;
 };

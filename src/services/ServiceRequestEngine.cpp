@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include "platform/ReplySizeLimit.h"
+
 Q_LOGGING_CATEGORY(lcBackend, "ryv.backend")
 
 namespace {
@@ -117,8 +119,20 @@ QNetworkReply* ServiceRequestEngine::get(const QUrl& url, int idleTimeoutMs, Com
 }
 
 QNetworkReply* ServiceRequestEngine::track(QNetworkReply* reply, const QByteArray& loggable, Completion completion) {
-  const QMetaObject::Connection done = connect(reply, &QNetworkReply::finished, this, [reply, loggable, completion] {
+  const qint64 maxBytes = maxReplyBytes_;
+  ReplySizeLimit::watch(reply, maxBytes);
+  const QMetaObject::Connection done = connect(reply, &QNetworkReply::finished, this, [reply, loggable, completion, maxBytes] {
     Outcome outcome;
+    if (ReplySizeLimit::exceeded(reply)) {
+      outcome.transportFailed = true;
+      outcome.failure = ServiceError::transport(
+          QNetworkReply::OperationCanceledError,
+          QStringLiteral("The reply is larger than %1 bytes").arg(maxBytes));
+      qCDebug(lcBackend).noquote() << "refused" << loggable << "larger than" << maxBytes << "bytes";
+      reply->deleteLater();
+      if (completion) completion(outcome);
+      return;
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     outcome.httpStatus = status.isValid() ? status.toInt() : 0;
     outcome.body = reply->readAll();
