@@ -1,36 +1,41 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QStringList>
+#include <QTextStream>
 
 #include "framework/DeviceProfile.h"
 #include "platform/SingleInstanceChannel.h"
+#include "shell/AIRAppUtils.h"
 #include "shell/ApplicationLauncher.h"
 #include "shell/DeepLinkUtils.h"
 #include "shell/RyvMediaPlayer_Tablet.h"
-
-namespace {
-// The launch's own arguments (a link from another application), without the
-// options of a desktop run.
-QStringList launchArguments(const QStringList& all) {
-  QStringList arguments;
-  for (int i = 1; i < all.size(); ++i) {
-    if (all[i] == QLatin1String("--form")) {
-      ++i;
-      continue;
-    }
-    if (all[i].startsWith(QLatin1String("--form="))) continue;
-    arguments << all[i];
-  }
-  return arguments;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("ryvmediaplayer"));
   QApplication::setApplicationName(QStringLiteral("ryvmediaplayer"));
+  QApplication::setApplicationVersion(AIRAppUtils::applicationVersion());
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Films and TV shows from the shop, to watch here or on a TV."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption formOption(QStringLiteral("form"),
+                                      QStringLiteral("The device form of the window: phone or tablet."),
+                                      QStringLiteral("phone|tablet"));
+  parser.addOption(formOption);
+  parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A link to open, as another application hands it over."),
+                               QStringLiteral("[link]"));
+  parser.process(app);  // --help, --version and unknown options end here
+  const QString formName = parser.value(formOption).trimmed().toLower();
+  if (parser.isSet(formOption) && formName != QLatin1String("phone") && formName != QLatin1String("tablet")) {
+    QTextStream(stderr) << "ryvmediaplayer: --form takes phone or tablet, not \"" << parser.value(formOption)
+                        << "\"\n";
+    return 1;
+  }
 
   // A link of this launch: [link, launching source].
-  const QStringList invoke = DeepLinkUtils::invokeFromCommandLine(launchArguments(QApplication::arguments()));
+  const QStringList invoke = DeepLinkUtils::invokeFromCommandLine(parser.positionalArguments());
   // A later launch hands its link to the running instance and ends.
   const QString channelName = SingleInstanceChannel::defaultName(QStringLiteral("ryvmediaplayer"));
   if (SingleInstanceChannel::handOver(channelName, invoke)) return 0;

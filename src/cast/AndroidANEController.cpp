@@ -1,5 +1,6 @@
 #include "cast/AndroidANEController.h"
 
+#include "cast/AneEventType.h"
 #include "platform/NativeExtensionContext.h"
 #include "platform/NativeExtensionError.h"
 
@@ -18,7 +19,10 @@ AndroidANEController* AndroidANEController::instance() {
 }
 
 AndroidANEController::AndroidANEController(std::unique_ptr<NativeExtensionContext> context)
-    : m_context(std::move(context)) {}
+    : m_context(std::move(context)) {
+  connect(m_context.get(), &NativeExtensionContext::status, this, &AndroidANEController::redispatch,
+          Qt::QueuedConnection);
+}
 
 AndroidANEController::~AndroidANEController() = default;
 
@@ -26,6 +30,20 @@ QString AndroidANEController::callForText(const char* functionName) {
   if (!m_context) return QString();
   const QVariant answer = m_context->call(QString::fromLatin1(functionName));
   return answer.metaType().id() == QMetaType::QString ? answer.toString() : QString();
+}
+
+bool AndroidANEController::callForFlag(const char* functionName, const QVariantList& arguments) {
+  if (!m_context) return false;
+  const QVariant answer = m_context->call(QString::fromLatin1(functionName), arguments);
+  return answer.metaType().id() == QMetaType::Bool && answer.toBool();
+}
+
+QVariantList AndroidANEController::callForList(const char* functionName) {
+  if (!m_context) return {};
+  const QVariant answer = m_context->call(QString::fromLatin1(functionName));
+  return answer.metaType().id() == QMetaType::QVariantList || answer.metaType().id() == QMetaType::QStringList
+             ? answer.toList()
+             : QVariantList();
 }
 
 QString AndroidANEController::getAndroidOSVersion() {
@@ -40,10 +58,41 @@ QString AndroidANEController::getAndroidDeviceUniqueId() {
   return callForText("getAndroidUniqueId");
 }
 
+bool AndroidANEController::searchForUpnpDevices(const QString& deviceFilterType) {
+  return callForFlag("searchUpnpDevices", {deviceFilterType});
+}
+
+void AndroidANEController::stopSearchingForUpnpDevices(const QString&) {
+  if (m_context) m_context->call(QStringLiteral("stopSearchingForUPNPDevices"));
+}
+
+QVariantList AndroidANEController::getUpnpDeviceList() {
+  return callForList("getUpnpDeviceList");
+}
+
 bool AndroidANEController::searchForChromeCast(const QString& chromeCastId,
                                                const QString& chromeCastNamespace) {
-  if (!m_context) return false;
-  const QVariant answer =
-      m_context->call(QStringLiteral("searchForChromeCast"), {chromeCastId, chromeCastNamespace});
-  return answer.metaType().id() == QMetaType::Bool && answer.toBool();
+  return callForFlag("searchForChromeCast", {chromeCastId, chromeCastNamespace});
+}
+
+QVariantList AndroidANEController::getChromeCastDeviceList() {
+  return callForList("getChromeCastDeviceList");
+}
+
+QVariant AndroidANEController::executeChromeCastFunction(int action, const QVariantList& arguments) {
+  if (!m_context) return {};
+  return m_context->call(QStringLiteral("executeChromeCastFunction"), {action, QVariant(arguments)});
+}
+
+void AndroidANEController::redispatch(const QString& code, const QString& level) {
+  if (code.isEmpty() || level.isEmpty()) return;
+  const QStringList pieces = level.split(LEVEL_SEPARATOR);
+  const QString type = pieces.first();
+  const QString data = pieces.size() > 1 ? pieces.at(1) : QString();
+  if (code == AneEventType::CHROME_CAST_EVENT_TYPE)
+    emit chromeCastDeviceEvent(ChromeCastDeviceEvent(type, data));
+  else if (code == AneEventType::SAMSUNG_SMART_TV_EVENT_TYPE)
+    emit samsungSmartTVDeviceEvent(SamsungSmartTVDeviceEvent(type, data));
+  else if (code == AneEventType::UPNP_DEVICE_EVENT_TYPE)
+    emit upnpDeviceEvent(UPNPDeviceEvent(type, pieces.size() > 1 ? QVariant(data) : QVariant()));
 }

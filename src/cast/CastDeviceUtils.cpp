@@ -33,6 +33,8 @@ QString DEBUG_DEVICE_ROUTE_ID;
 int CAST_PLAYER_UPDATE_DELAY = 1000;
 bool canConnect = false;
 std::shared_ptr<ICastDeviceHandler> currentHandler;
+CastDeviceVOPtr selectedDevice;
+std::function<void()> castPlayerControllerDisplay;
 
 using Setting = std::variant<int*, bool*, QString*>;
 
@@ -133,12 +135,20 @@ std::shared_ptr<ICastDeviceHandler> CastDeviceUtils::currentDeviceHandler() {
   return currentHandler;
 }
 
+void CastDeviceUtils::setSelectedDevice(CastDeviceVOPtr device) {
+  selectedDevice = std::move(device);
+}
+
+CastDeviceVOPtr CastDeviceUtils::getSelectedDevice() {
+  return selectedDevice;
+}
+
 QString CastDeviceUtils::getSelectedCastDeviceName() {
-  return currentHandler ? currentHandler->deviceName() : QString();
+  return selectedDevice ? selectedDevice->name : QString();
 }
 
 int CastDeviceUtils::getSelectedDeviceType() {
-  return currentHandler ? currentHandler->deviceType() : -1;
+  return selectedDevice ? selectedDevice->type : -1;
 }
 
 void CastDeviceUtils::stopCurrentMedia() {
@@ -146,21 +156,31 @@ void CastDeviceUtils::stopCurrentMedia() {
 }
 
 QString CastDeviceUtils::getConnectedDevicePlatformType() {
-  return currentHandler ? currentHandler->getPlatformType() : QString();
+  return currentHandler ? currentHandler->platformType() : QString();
 }
 
 bool CastDeviceUtils::loadMedia(const QString& link, const QString& imageUrl, const QString& title,
-                                const QString& vendorId, const QString& definition, const QVariant& customData,
+                                const QString& vendorId, const QString& definition, const QString& extra,
                                 double startTimeMs, bool autoPlay) {
   if (!isConnected()) return false;
-  return currentHandler->loadMedia(link, imageUrl, title, vendorId, definition, customData, startTimeMs, autoPlay);
+  return currentHandler->loadMedia(link, imageUrl, title, vendorId, definition, extra, startTimeMs, autoPlay);
 }
 
 void CastDeviceUtils::displayCastPlayerController() {
-  if (currentHandler) currentHandler->displayPlayerController();
+  if (castPlayerControllerDisplay) castPlayerControllerDisplay();
 }
 
-void CastDeviceUtils::disconnectCurrentCastDevice() {}
+void CastDeviceUtils::setCastPlayerControllerDisplay(std::function<void()> display) {
+  castPlayerControllerDisplay = std::move(display);
+}
+
+void CastDeviceUtils::disconnectCurrentCastDevice() {
+  if (!selectedDevice || !currentHandler) return;
+  // The handler stays current until it ends itself.
+  const std::shared_ptr<ICastDeviceHandler> handler = currentHandler;
+  handler->terminateCastApplication();
+  selectedDevice.reset();
+}
 
 int CastDeviceUtils::deviceSearchWaitingTime() {
   return DEVICE_SEARCH_WATING_TIME;

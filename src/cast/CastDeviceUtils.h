@@ -6,15 +6,17 @@
 #include <memory>
 #include <optional>
 
-#include <QVariant>
+#include <functional>
+
+#include "cast/CastDeviceVO.h"
 
 class ICastDeviceHandler;
 
 // The manager of casting: the cast settings read at start-up from the
 // embedded cast devices document, whether casting can be used at all, and
-// the media commands, which act on the current device handler. No handler
-// exists until a device is chosen; the device search and the handlers come
-// with casting.
+// the media commands, which act on the current device handler. The device
+// search and the choice that make a handler are not built yet: until then the
+// selected device and its handler are set from outside.
 class CastDeviceUtils {
  public:
   static constexpr const char* CONFIG_LOADED_TWICE =
@@ -46,9 +48,13 @@ class CastDeviceUtils {
   // exists before the device choice of casting makes one.
   static bool isConnected();
 
-  // Ends the connection to the chosen device, when one is chosen and its
-  // handler exists; otherwise nothing.
+  // With a chosen device and a handler: asks the handler to end the
+  // connection, then forgets the device (the handler ends itself later).
   static void disconnectCurrentCastDevice();
+
+  // The chosen device (nullptr: none).
+  static void setSelectedDevice(CastDeviceVOPtr device);
+  static CastDeviceVOPtr getSelectedDevice();
 
   // The handler of the chosen device (nullptr: none); the commands below act on it.
   static void setCurrentDeviceHandler(std::shared_ptr<ICastDeviceHandler> handler);
@@ -63,14 +69,16 @@ class CastDeviceUtils {
   // The connected handler's platform token; null when there is no handler.
   static QString getConnectedDevicePlatformType();
   // Hands a title to the connected device: its link, picture, title, product
-  // code, definition, custom data, the start position in milliseconds and
-  // whether it plays at once. False when no device is connected, else the
-  // device's answer.
+  // code, definition, an extra text (no handler uses it), the start position
+  // in milliseconds and whether it plays at once. False when no device is
+  // connected, else the device's answer.
   static bool loadMedia(const QString& link, const QString& imageUrl, const QString& title,
-                        const QString& vendorId, const QString& definition, const QVariant& customData = {},
+                        const QString& vendorId, const QString& definition, const QString& extra = QString(),
                         double startTimeMs = 0, bool autoPlay = true);
-  // Shows the remote player of the connected device, unless it shows already.
+  // Shows the remote player of the connected device. The remote player is
+  // not built yet: this runs the display set here, by default nothing.
   static void displayCastPlayerController();
+  static void setCastPlayerControllerDisplay(std::function<void()> display);
 
   // The private settings, read by casting and by tests.
   static int deviceSearchWaitingTime();

@@ -1,33 +1,49 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 
-// One connected cast device as the cast manager drives it: the Chromecast
-// handler and the Samsung Smart TV handler each implement it. The cast
-// manager (CastDeviceUtils) keeps the current one and forwards its media
-// commands to it.
+#include "cast/CastMediaInfo.h"
+
+class AndroidANEController;
+class IMultipleStateButton;
+
+// The handler of the one cast device that the viewer chose: the cast manager
+// makes it, keeps it as its current handler and passes every media command to
+// it. Times are milliseconds.
 class ICastDeviceHandler {
  public:
   virtual ~ICastDeviceHandler() = default;
 
-  // True while the device's cast session stands.
+  // The connection to the device is open.
   virtual bool isConnected() const = 0;
-  // The chosen device's name and its type number (the cast settings'
-  // DEVICE_TYPE_SAMSUNG_SMART_TV or DEVICE_TYPE_CHROME_CAST).
-  virtual QString deviceName() const = 0;
-  virtual int deviceType() const = 0;
-  // The platform token titles list in their supported platforms
-  // ("google-chromecast", "samsung-smart-tv").
-  virtual QString getPlatformType() const = 0;
-  // The device stops what it plays; the connection stays.
+  // The device's player state, a CastPlayerState text, or null.
+  virtual QString playerState() = 0;
+  // The platform token of the device kind, searched for in a title's
+  // supported platforms.
+  virtual QString platformType() const = 0;
+  // Starts and stops listening to the native bridge's events.
+  virtual void attachCastEvent(AndroidANEController* dispatcher) = 0;
+  virtual void dettachCastEvent(AndroidANEController* dispatcher) = 0;
+  // The button that the handler sets to "isConnecting", "connected" and
+  // "disconnected"; a QObject, held only while it lives.
+  virtual void setCastButton(IMultipleStateButton* castButton) = 0;
+  // Starts the application on the device and opens the connection.
+  virtual void launchCastApplication() = 0;
+  // Ends the connection.
+  virtual void terminateCastApplication() = 0;
+  // Plays this media on the device; true when the device took it. The extra
+  // text is ignored by every handler.
+  virtual bool loadMedia(const QString& videoLink, const QString& imageLink, const QString& title,
+                         const QString& vendorId, const QString& definition, const QString& extra = QString(),
+                         double startTimeMs = 0, bool autoPlay = true) = 0;
+  // State, position and duration of what plays.
+  virtual CastMediaInfoPtr getCurrentMediaInfo() = 0;
+  // Title, image, vendor id and definition of what plays.
+  virtual CastMediaInfoPtr getCurrentMediaMetadata() = 0;
+  virtual void resumeCurrentMedia() = 0;
+  virtual void pauseCurrentMedia() = 0;
   virtual void stopCurrentMedia() = 0;
-  // Keeps the link, picture, title, product code and definition as the
-  // current media and sends them to the device with the start position
-  // (milliseconds) and the autoplay flag; true when the device took them.
-  virtual bool loadMedia(const QString& link, const QString& imageUrl, const QString& title,
-                         const QString& vendorId, const QString& definition, const QVariant& customData,
-                         double startTimeMs, bool autoPlay) = 0;
-  // Shows the remote player of this device, unless it shows already.
-  virtual void displayPlayerController() = 0;
+  virtual void seekToPosition(double positionMs) = 0;
+  // Gives up the connecting or the connection at the viewer's request.
+  virtual void cancelCurrentConnection() = 0;
 };

@@ -45,6 +45,8 @@ class Skin : public Component {
  protected:
   // Applies currentState(); called on each change of state (and once on attach).
   virtual void commitCurrentState() {}
+  // A style of the host changed (an override, or its style name: "styleName").
+  virtual void hostStyleChanged(const QString& key) {}
   void commitProperties() override;
 
  private:

@@ -18,8 +18,8 @@ void SkinnableComponent::declareSkinPart(const QString& name, bool required, con
   m_declared.append(SkinPart{name, required, type, false});
 }
 
-void SkinnableComponent::declareDynamicSkinPart(const QString& name, const QMetaObject* type) {
-  m_declared.append(SkinPart{name, false, type, true});
+void SkinnableComponent::declareDynamicSkinPart(const QString& name, const QMetaObject* type, bool required) {
+  m_declared.append(SkinPart{name, required, type, true});
 }
 
 static bool typeMatches(const QObject* o, const QMetaObject* type) {
@@ -173,6 +173,7 @@ void SkinnableComponent::styleChanged(const QString& key) {
   if (m_skin) {  // skins read their host's styles
     m_skin->invalidateSize();
     m_skin->invalidateDisplayList();
+    m_skin->hostStyleChanged(key);
   }
   if (key == QLatin1String("skinClass") && !m_settingDefault && isInitialized()) attachFromStyle();
 }

@@ -13,6 +13,8 @@ class Skin;
 //
 //  - Declare parts in the constructor: declareSkinPart("titleDisplay", true,
 //    &QLabel::staticMetaObject); declareDynamicSkinPart("button", ...).
+//  - A change of the component's own styles reaches its skin
+//    (Skin::hostStyleChanged).
 //  - The skin comes from the style "skinClass" (a class registered with
 //    SkinRegistry), attached in createChildren. A component that has a default
 //    skin returns its class name from defaultSkinClass(); it is used only when
@@ -58,7 +60,8 @@ class SkinnableComponent : public Component {
 
  protected:
   void declareSkinPart(const QString& name, bool required, const QMetaObject* type = nullptr);
-  void declareDynamicSkinPart(const QString& name, const QMetaObject* type = nullptr);
+  // A required dynamic part: every skin must supply its factory.
+  void declareDynamicSkinPart(const QString& name, const QMetaObject* type = nullptr, bool required = false);
   virtual void partAdded(const QString& name, QObject* instance) {}
   virtual void partRemoved(const QString& name, QObject* instance) {}
   // The class name of the default skin ("" when the component has none).

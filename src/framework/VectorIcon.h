@@ -9,6 +9,8 @@ class QPainter;
 
 // An icon from a resource: an SVG drawn at any size from its view box, or a
 // bitmap scaled smoothly; both keep their aspect ratio, centred in the widget.
+// A file is read and drawn once per size and pixel ratio; later paints reuse
+// the picture.
 //
 //   auto* icon = new VectorIcon(QStringLiteral(":/icons/play.svg"), parent);
 //   QPixmap p = VectorIcon::render(":/icons/play.svg", QSize(40, 40));
@@ -32,6 +34,8 @@ class VectorIcon : public Component {
   // Draws the icon into a rectangle (aspect kept, centred).
   static void paint(QPainter* painter, const QString& path, const QRectF& rect);
   static QSize naturalSizeOf(const QString& path);
+  // How many pictures have been drawn from their files so far.
+  static int decodedPictures();
 
   QSize sizeHint() const override;
 

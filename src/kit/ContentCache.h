@@ -19,11 +19,19 @@ class QNetworkReply;
 // cached image is delivered at once, any other is loaded once however many
 // consumers wait for it. A consumer that asks for another address, or is
 // destroyed, before its image arrives never receives the late image. A failed
-// load is not kept; its waiting consumers receive a null image.
+// load is not kept; its waiting consumers receive a null image. At most
+// MAX_LOADS_PER_HOST loads of one host run at once, the others wait their
+// turn here; a running load that receives nothing for the idle time-out
+// fails and frees its place, so that a stalled server holds no image back
+// for longer than that.
 class ContentCache : public QObject {
   Q_OBJECT
  public:
   using Delivery = std::function<void(const QImage&)>;
+  // The backend client's idle time-out for requests that set none of their own.
+  static constexpr int DEFAULT_IDLE_TIMEOUT_MS = 60000;
+  // The connections the network layer opens to one host.
+  static constexpr int MAX_LOADS_PER_HOST = 6;
 
   // The largest image file read; a larger one is a failed load.
   static constexpr qint64 kDefaultMaxImageBytes = 32 * 1024 * 1024;
@@ -37,8 +45,13 @@ class ContentCache : public QObject {
   int maxCacheEntries() const { return entries_.maxCost(); }
   int size() const { return entries_.size(); }
   bool contains(const QString& url) const { return entries_.contains(url); }
-  // Loads still waiting for their answer.
+  // Loads still waiting for their answer (running or waiting their turn).
   int pendingLoads() const { return inFlight_.size(); }
+  // Loads whose request has gone out.
+  int runningLoads() const;
+  // For loads started from now on.
+  int idleTimeoutMs() const { return idleTimeoutMs_; }
+  void setIdleTimeoutMs(int ms) { idleTimeoutMs_ = ms > 0 ? ms : DEFAULT_IDLE_TIMEOUT_MS; }
 
   // Asks for the image at url for consumer (may be null: nobody is told).
   // Returns true when the image was delivered at once from the cache. An
@@ -59,13 +72,18 @@ class ContentCache : public QObject {
     Delivery deliver;
   };
   void start(const QString& url);
+  void send(const QString& url);
+  static QString hostOf(const QUrl& url);
   void onFinished(const QString& url, QNetworkReply* reply);
   static QUrl toUrl(const QString& url);
 
   QNetworkAccessManager* network_;
   QCache<QString, QImage> entries_;
-  QHash<QString, QNetworkReply*> inFlight_;
+  QHash<QString, QNetworkReply*> inFlight_;  // null while the load waits its turn
+  QList<QString> queued_;                     // loads waiting for a place, oldest first
+  QHash<QString, int> runningPerHost_;
   QHash<QString, QList<Waiter>> waiters_;
   QHash<QObject*, QString> latest_;  // the address each consumer asked for last
   qint64 maxImageBytes_ = kDefaultMaxImageBytes;
+  int idleTimeoutMs_ = DEFAULT_IDLE_TIMEOUT_MS;
 };

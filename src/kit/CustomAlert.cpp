@@ -48,13 +48,17 @@ void onViewClosed(CustomAlert_View* view, const CustomAlertEvent& event) {
 void CustomAlert::show(const QString& message, const QString& title, const QList<CustomAlertButton>& buttons,
                        Callback closeHandler, const QString& layout, const QString& styleName) {
   State& s = state();
-  if (CustomAlert_View* old = s.view) {
-    // Replaced: no close event, no "removed" announcement, its callback never runs.
+  while (CustomAlert_View* old = s.view) {  // again when the callback showed one
+    // Replaced: no close event and no "removed" announcement, but its
+    // callback runs as for a close without a chosen button, so that what its
+    // caller set up for it (inputs disabled while it shows) is undone.
     QObject::disconnect(old, &CustomAlert_View::closeCustomAlertEvent, &notifierObject(), nullptr);
     removeFromApplication(old);
     old->deleteLater();
     s.view = nullptr;
+    const Callback replacedCallback = std::move(s.callback);
     s.callback = nullptr;
+    if (replacedCallback) replacedCallback(CustomAlertEvent(CustomAlertEvent::CLOSE_CUSTOM_ALERT_EVENT));
   }
   auto* view = new CustomAlert_View;
   view->setObjectName(QStringLiteral("customAlert"));

@@ -15,7 +15,8 @@ class QWidget;
 
 // The application's one modal alert: a static facade that creates, shows and
 // closes the alert view. One alert at a time; a newer alert replaces the one
-// showing, whose callback then never runs. Alerts never close by themselves.
+// showing, whose callback then runs as for a close without a chosen button.
+// Alerts never close by themselves.
 class CustomAlert {
  public:
   using Callback = std::function<void(const CustomAlertEvent&)>;

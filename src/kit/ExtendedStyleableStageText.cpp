@@ -686,7 +686,10 @@ void ExtendedStyleableStageText::onAddedToStage() {
   updateWatchedAncestors();
   if (!keptByPool) {
     restoreStageText();
-  } else if (m_savedSelectionAnchorIndex > 0 || m_savedSelectionActiveIndex > 0) {
+  } else {
+    m_stageText->setText(m_text);  // the pool keeps no text in a field given back
+  }
+  if (keptByPool && (m_savedSelectionAnchorIndex > 0 || m_savedSelectionActiveIndex > 0)) {
     if (m_savedSelectionAnchorIndex <= m_text.size() && m_savedSelectionActiveIndex <= m_text.size()) {
       m_stageText->selectRange(m_savedSelectionAnchorIndex, m_savedSelectionActiveIndex);
     }

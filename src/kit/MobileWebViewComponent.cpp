@@ -12,7 +12,9 @@
 
 #include <cmath>
 
+#include "framework/ApplicationRoot.h"
 #include "framework/BackKeyAdapter.h"
+#include "framework/LayerHost.h"
 #include "framework/BackKeyEvent.h"
 #include "kit/MobileWebViewPage.h"
 #include "kit/ProcessIndicatorView.h"
@@ -285,6 +287,9 @@ void MobileWebViewComponent::putWebViewOnStage() {
   placeWebView();
   webView_->show();
   webView_->raise();
+  // Above the application's screens, never above its layers (the alert, the
+  // busy overlay, the popups): they go back on top.
+  if (auto* root = qobject_cast<ApplicationRoot*>(s)) root->layers()->restack();
 }
 
 void MobileWebViewComponent::takeWebViewOffStage() {
@@ -300,16 +305,18 @@ void MobileWebViewComponent::stop() {
 }
 
 void MobileWebViewComponent::dispose() {
-  if (!webView_) return;
-  QWebEngineView* view = webView_;
-  webView_ = nullptr;
-  view->disconnect(this);
-  view->page()->disconnect(this);
-  view->hide();
-  view->setParent(nullptr);
-  // A dispose from inside one of the view's own signals (or a screen
-  // destroyed there) must not delete it under its feet.
-  view->deleteLater();
+  if (QWebEngineView* view = webView_) {
+    webView_ = nullptr;
+    view->disconnect(this);
+    view->page()->disconnect(this);
+    view->hide();
+    view->setParent(nullptr);
+    // A dispose from inside one of the view's own signals (or a screen
+    // destroyed there) must not delete it under its feet.
+    view->deleteLater();
+  }
+  // A cover left up would leave its modal overlay with no owner: both go.
+  endOwnCover();
 }
 
 QPixmap MobileWebViewComponent::takeSnapshot() {

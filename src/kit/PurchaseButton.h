@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QPushButton>
 #include <QVariant>
 
+#include "framework/Button.h"
+
 // A button that carries the purchase option it offers (data), set by the
-// detail screens when they make it and read back when it is clicked.
-class PurchaseButton : public QPushButton {
+// detail screens when they make it and read back when it is clicked; its
+// label and visibility are the button's own.
+class PurchaseButton : public Button {
   Q_OBJECT
   Q_PROPERTY(QVariant data READ data WRITE setData)
  public:
-  explicit PurchaseButton(QWidget* parent = nullptr) : QPushButton(parent) {}
+  explicit PurchaseButton(QWidget* parent = nullptr) : Button(parent) {}
   QVariant data() const { return m_data; }
   void setData(const QVariant& data) { m_data = data; }
-  QString label() const { return text(); }
-  void setLabel(const QString& label) { setText(label); }
 
  private:
   QVariant m_data;

@@ -53,6 +53,9 @@ void StageTextPool::releaseStageText(QObject* component, NativeTextField* field)
   if (!field) return;
   State& s = state();
   uncacheStageText(field);
+  // No text waits in a hidden field (a password, a card's security code):
+  // the component keeps its text and gives it to the field when it comes back.
+  field->setText(QString());
   if (component) {
     if (NativeTextField* earlier = s.componentToField.value(component)) s.fieldToComponent.remove(earlier);
     s.componentToField.insert(component, field);

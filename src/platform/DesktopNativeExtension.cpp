@@ -10,16 +10,34 @@
 #include <sodium.h>
 
 #include "platform/NativeExtensionError.h"
+#include "platform/SsdpClient.h"
 
 namespace {
 constexpr int kKeyBytes = crypto_generichash_KEYBYTES;
 constexpr int kIdBytes = crypto_generichash_BYTES_MIN;
 }  // namespace
 
+DesktopNativeExtension::DesktopNativeExtension() : m_ssdp(new SsdpClient(this)) {
+  connect(m_ssdp, &SsdpClient::deviceFound, this, [this](const QString& line) {
+    emit status(QStringLiteral("UPNPDeviceEvent"), QStringLiteral("DiscoverUPNPDevice --- ") + line);
+  });
+}
+
+DesktopNativeExtension::~DesktopNativeExtension() = default;
+
 QVariant DesktopNativeExtension::call(const QString& functionName, const QVariantList& arguments) {
   if (functionName == QLatin1String(GET_OS_VERSION)) return osVersion();
   if (functionName == QLatin1String(GET_DEVICE_NAME)) return deviceName();
   if (functionName == QLatin1String(GET_UNIQUE_ID)) return uniqueId();
+  if (functionName == QLatin1String(SEARCH_UPNP)) return m_ssdp->search(arguments.value(0).toString());
+  if (functionName == QLatin1String(STOP_UPNP)) {
+    m_ssdp->stop();
+    return {};
+  }
+  if (functionName == QLatin1String(GET_UPNP_LIST) || functionName == QLatin1String(GET_CHROME_CAST_LIST))
+    return QVariantList();
+  if (functionName == QLatin1String(SEARCH_CHROME_CAST)) return false;
+  if (functionName == QLatin1String(EXECUTE_CHROME_CAST)) return {};
   throw NativeExtensionError("The native part has no function " + functionName.toStdString());
 }
 
@@ -60,7 +78,7 @@ QByteArray DesktopNativeExtension::installationKey() {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(key) != key.size() || !file.commit())
-    throw NativeExtensionError("The native part cannot store its key");
+    throw NativeExtensionError("The installation key could not be stored at " + path.toStdString());
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   return key;
 }

@@ -5,8 +5,13 @@
 
 #include "platform/NativeExtensionContext.h"
 
+class SsdpClient;
+
 // This machine's implementation of the native part "tv.tessivo.ane": the
-// device calls answered from the operating system. The unique id is a keyed
+// device calls answered from the operating system; the UPnP search through an
+// SSDP client (each found device reported as the status "UPNPDeviceEvent",
+// "DiscoverUPNPDevice --- " + its device line). This machine has no
+// Chromecast sender: its calls answer false, an empty list and null. The unique id is a keyed
 // hash of the machine's id under a random key kept in this installation's
 // storage folder, so it stays the same across runs, differs between
 // installations and never shows the machine's own id.
@@ -18,6 +23,15 @@ class DesktopNativeExtension : public NativeExtensionContext {
   static constexpr const char* GET_OS_VERSION = "getAndroidOS";
   static constexpr const char* GET_DEVICE_NAME = "getAndroidDeviceName";
   static constexpr const char* GET_UNIQUE_ID = "getAndroidUniqueId";
+  static constexpr const char* SEARCH_UPNP = "searchUpnpDevices";
+  static constexpr const char* STOP_UPNP = "stopSearchingForUPNPDevices";
+  static constexpr const char* GET_UPNP_LIST = "getUpnpDeviceList";
+  static constexpr const char* SEARCH_CHROME_CAST = "searchForChromeCast";
+  static constexpr const char* GET_CHROME_CAST_LIST = "getChromeCastDeviceList";
+  static constexpr const char* EXECUTE_CHROME_CAST = "executeChromeCastFunction";
+
+  DesktopNativeExtension();
+  ~DesktopNativeExtension() override;
 
   QVariant call(const QString& functionName, const QVariantList& arguments = {}) override;
 
@@ -33,4 +47,6 @@ class DesktopNativeExtension : public NativeExtensionContext {
   static QString deviceName();
   static QString uniqueId();
   static QByteArray installationKey();
+
+  SsdpClient* m_ssdp = nullptr;
 };

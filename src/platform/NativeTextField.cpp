@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+
+#include <algorithm>
 #include <QTextCursor>
 #include <QTextOption>
 #include <QWidget>
@@ -291,14 +293,22 @@ void NativeTextField::applyAlignment() {
   }
 }
 
+double NativeTextField::singleLineHeight() const {
+  // The line edit's own margins above and below its text: one pixel each.
+  return m_editor ? m_editor->fontMetrics().height() + 2 : 0;
+}
+
 void NativeTextField::updateEditorPlacement() {
   if (!m_editor) return;
   if (m_stage) {
     const double ratio = stageRatio(m_stage);
-    const QRectF logical(m_viewPort.x() / ratio, m_viewPort.y() / ratio, m_viewPort.width() / ratio,
-                         m_viewPort.height() / ratio);
-    m_editor->setGeometry(logical.toAlignedRect());
+    QRectF logical(m_viewPort.x() / ratio, m_viewPort.y() / ratio, m_viewPort.width() / ratio,
+                   m_viewPort.height() / ratio);
     applyFont();
+    // A single line stands at the top of its view port, one line high: the
+    // owner places the view port for that, and the field reaches no further.
+    if (!m_multiline) logical.setHeight(std::min(logical.height(), singleLineHeight()));
+    m_editor->setGeometry(logical.toAlignedRect());
     m_editor->setVisible(m_visible);
   } else {
     m_editor->hide();

@@ -135,6 +135,8 @@ class NativeTextField : public QObject {
   void applyFont();
   void applyAlignment();
   void updateEditorPlacement();
+  // The editor's height for one line of text in its font.
+  double singleLineHeight() const;
   void postCompletion();
   void deliverCompletion();
   void detachedByLayer();

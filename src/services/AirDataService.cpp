@@ -2,8 +2,6 @@
 
 #include <QJsonObject>
 
-#include <stdexcept>
-
 #include "services/AIRErrorUtils.h"
 #include "services/ModelLocator.h"
 #include "services/AppStorageUtils.h"
@@ -54,16 +52,23 @@ void AirDataService::registerDevice(const QVariantMap& fields, std::function<voi
   isRegisteringDevice_ = true;
   registerDeviceSuccessCallback_ = std::move(successCallback);
   auto self = std::static_pointer_cast<AirDataService>(shared_from_this());
+  ErrorCallback reportMissingCallback = errorCallback;
   callAjaxService(
       "API_REGISTER_DEVICE",
-      [self](const QJsonValue& data) {
+      [self, reportMissingCallback](const QJsonValue& data) {
         if (!data.isString() || data.toString().isEmpty()) return;
         ModelLocator* model = ModelLocator::getInstance();
         model->setSessionID(data.toString());
         setSessionObtainedNow();
         AppStorageUtils::saveUserAuthentication(model->username(), model->password());
         AppStorageUtils::saveToLocalStore("isRegisteredDevice", "true");
-        if (!self->registerDeviceSuccessCallback_) throw std::logic_error(NO_SUCCESS_CALLBACK_ERROR);
+        if (!self->registerDeviceSuccessCallback_) {
+          // Reported, never thrown: this runs from the event loop.
+          self->isRegisteringDevice_ = false;
+          qWarning("%s", NO_SUCCESS_CALLBACK_ERROR);
+          if (reportMissingCallback) reportMissingCallback(ServiceError::record({{"message", NO_SUCCESS_CALLBACK_ERROR}}));
+          return;
+        }
         const auto callback = std::move(self->registerDeviceSuccessCallback_);
         self->registerDeviceSuccessCallback_ = nullptr;
         self->isRegisteringDevice_ = false;

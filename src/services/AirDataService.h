@@ -33,6 +33,8 @@ class AirDataService : public BaseDataService {
   // once the session, the user and the registration mark are stored.
   void registerDevice(const QVariantMap& fields, std::function<void()> successCallback,
                       ErrorCallback errorCallback);
+  // True from a registration's start until its outcome.
+  bool isRegisteringDevice() const { return isRegisteringDevice_; }
 
   std::optional<QString> getResource(const QString& key) const override;
 

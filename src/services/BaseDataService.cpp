@@ -253,6 +253,10 @@ IDataService* BaseDataService::loginUserWithUsernameAndPassword(const QVariantMa
         if (!parsed.value.isObject()) return;
         const QJsonObject reply = parsed.value.toObject();
         if (Engine::isPresent(reply, "data")) {
+          if (!Engine::isSendableHeaderValue(reply.value("data").toString())) {
+            if (fail) fail(ServiceError::unusableSession());
+            return;
+          }
           ModelLocator* model = ModelLocator::getInstance();
           if (reply.value("data").isString()) model->setSessionID(reply.value("data").toString());
           setSessionObtainedNow();

@@ -198,6 +198,10 @@ void DataService::signIn(const QVariantMap& loginDetails, SuccessCallback callBa
         if (!parsed.value.isObject()) return nothing();
         const QJsonObject reply = parsed.value.toObject();
         if (Engine::isPresent(reply, "data")) {
+          if (!Engine::isSendableHeaderValue(Engine::textForm(reply.value("data")))) {
+            if (fail) fail(ServiceError::unusableSession());
+            return;
+          }
           ModelLocator* model = ModelLocator::getInstance();
           model->setSessionID(Engine::textForm(reply.value("data")));
           sessionObtainedMs_ = Scheduler::currentTime();

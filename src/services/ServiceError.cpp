@@ -16,6 +16,10 @@ ServiceError ServiceError::connectionFailed() {
   return record(QJsonObject{{"error", CONNECTION_FAILED_ID}, {"message", CONNECTION_FAILED_MESSAGE}});
 }
 
+ServiceError ServiceError::unusableSession() {
+  return record(QJsonObject{{"error", CONNECTION_FAILED_ID}, {"message", AIRErrorUtils::GENERIC_SERVICE_ERROR_MESSAGE}});
+}
+
 ServiceError ServiceError::transport(QNetworkReply::NetworkError code, const QString& text) {
   ServiceError e;
   e.transport_ = true;

@@ -21,6 +21,9 @@ class ServiceError {
   static ServiceError fromReply(const QJsonObject& reply);
   // {error: 1, message: "Server Connection failed."}
   static ServiceError connectionFailed();
+  // {error: 1, message: the generic service error text}: a sign-in whose
+  // session id cannot be sent as a header.
+  static ServiceError unusableSession();
   static ServiceError transport(QNetworkReply::NetworkError code, const QString& text);
 
   bool isTransportFailure() const { return transport_; }

@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ReplySizeLimit.h"
@@ -17,6 +18,12 @@ Q_LOGGING_CATEGORY(lcBackend, "ryv.backend")
 namespace {
 
 constexpr char kReplyCompletion[] = "ryvCompletionConnection";
+
+// Failures of the connection itself (refused, closed early, timed out, TLS,
+// proxy) as opposed to an HTTP status that Qt also reports as an error.
+bool isTransportError(QNetworkReply::NetworkError error) {
+  return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
 
 }  // namespace
 
@@ -77,7 +84,8 @@ ServiceRequestEngine::Headers ServiceRequestEngine::apiHeaders(Profile profile, 
   if (!parts.signedTarget.isEmpty()) headers.append({"X-Orvo-Auth", parts.signedTarget});
   if (!parts.deviceInfo.isEmpty()) headers.append({"x-orvo-platform-data", parts.deviceInfo.toUtf8()});
   const auto session = [&] {
-    if (parts.sessionId) headers.append({"Orvo_Cookie_Rewrite", parts.sessionId->toUtf8()});
+    if (parts.sessionId && isSendableHeaderValue(parts.sessionId->toUtf8()))
+      headers.append({"Orvo_Cookie_Rewrite", parts.sessionId->toUtf8()});
   };
   const auto authorization = [&] {
     if (parts.basicCredentials)
@@ -95,13 +103,26 @@ ServiceRequestEngine::Headers ServiceRequestEngine::apiHeaders(Profile profile, 
   return headers;
 }
 
+bool ServiceRequestEngine::isSendableHeaderValue(const QByteArray& value) {
+  return std::none_of(value.cbegin(), value.cend(), [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7f; });
+}
+
+bool ServiceRequestEngine::isSendableHeaderValue(const QString& value) { return isSendableHeaderValue(value.toUtf8()); }
+
 QNetworkReply* ServiceRequestEngine::post(const QString& base, const QByteArray& target, const Headers& headers,
                                           const QByteArray& body, bool hasBody, int idleTimeoutMs,
                                           Completion completion) {
   // The address from exactly the bytes that were signed: no re-normalisation.
   const QUrl url = QUrl::fromEncoded(base.toUtf8() + target, QUrl::StrictMode);
   QNetworkRequest request(url);
-  for (const Header& h : headers) request.setRawHeader(h.first, h.second);
+  for (const Header& h : headers) {
+    // Qt would write a line break through and let a value add header lines.
+    if (!isSendableHeaderValue(h.first) || !isSendableHeaderValue(h.second)) {
+      qCWarning(lcBackend).noquote() << "header not sent, it holds a control character:" << h.first.simplified();
+      continue;
+    }
+    request.setRawHeader(h.first, h.second);
+  }
   if (hasBody) request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
   request.setTransferTimeout(idleTimeoutMs > 0 ? idleTimeoutMs : kDefaultIdleTimeoutMs);
   qCDebug(lcBackend).noquote() << "POST" << loggablePath(target);
@@ -116,6 +137,19 @@ QNetworkReply* ServiceRequestEngine::get(const QUrl& url, int idleTimeoutMs, Com
                                            QUrl::RemoveFragment).toEncoded();
   qCDebug(lcBackend).noquote() << "GET" << loggable;
   return track(network().get(request), loggable, std::move(completion));
+}
+
+QNetworkReply* ServiceRequestEngine::send(const QByteArray& method, const QUrl& url, const Headers& headers,
+                                          const QByteArray& body, int idleTimeoutMs, Completion completion) {
+  QNetworkRequest request(url);
+  for (const Header& h : headers) request.setRawHeader(h.first, h.second);
+  request.setTransferTimeout(idleTimeoutMs > 0 ? idleTimeoutMs : kDefaultIdleTimeoutMs);
+  const QByteArray loggable = url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveUserInfo |
+                                           QUrl::RemoveFragment).toEncoded();
+  qCDebug(lcBackend).noquote() << method << loggable;
+  QNetworkReply* reply = body.isEmpty() ? network().sendCustomRequest(request, method)
+                                        : network().sendCustomRequest(request, method, body);
+  return track(reply, loggable, std::move(completion));
 }
 
 QNetworkReply* ServiceRequestEngine::track(QNetworkReply* reply, const QByteArray& loggable, Completion completion) {
@@ -135,10 +169,13 @@ QNetworkReply* ServiceRequestEngine::track(QNetworkReply* reply, const QByteArra
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     outcome.httpStatus = status.isValid() ? status.toInt() : 0;
-    outcome.body = reply->readAll();
+    // A reply that the idle time-out aborted is closed and has nothing to read.
+    if (reply->isOpen()) outcome.body = reply->readAll();
     // An answer with an HTTP status is read by its body, whatever the status;
-    // only a request that got no answer at all is a transport failure.
-    if (reply->error() != QNetworkReply::NoError && !status.isValid()) {
+    // a request that got no answer, or whose connection failed before the
+    // answer ended (an idle time-out after the headers, a body cut short),
+    // is a transport failure.
+    if (isTransportError(reply->error()) || (reply->error() != QNetworkReply::NoError && !status.isValid())) {
       outcome.transportFailed = true;
       outcome.failure = ServiceError::transport(reply->error(), reply->errorString());
       qCDebug(lcBackend).noquote() << "failed" << loggable << "error" << int(reply->error());

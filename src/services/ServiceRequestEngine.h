@@ -87,7 +87,12 @@ class ServiceRequestEngine : public QObject {
     std::optional<QPair<QString, QString>> basicCredentials;  // none: no "Authorization"
     Headers extraHeaders;
   };
-  // The headers of a request of the profile, in the profile's order.
+  // False for a text holding a control character (CR, LF, NUL, ...): such a
+  // header line is never sent, and such a session id counts as no session.
+  static bool isSendableHeaderValue(const QByteArray& value);
+  static bool isSendableHeaderValue(const QString& value);
+  // The headers of a request of the profile, in the profile's order; a
+  // session id that cannot be sent gives no session header.
   static Headers apiHeaders(Profile profile, const ApiHeaders& parts);
 
   // --- Sending ----------------------------------------------------------------
@@ -98,6 +103,11 @@ class ServiceRequestEngine : public QObject {
                       const QByteArray& body, bool hasBody, int idleTimeoutMs, Completion completion);
   // A GET with no headers of its own (the connectivity probe, resource reads).
   QNetworkReply* get(const QUrl& url, int idleTimeoutMs, Completion completion);
+  // A request of any method to a peer that is no backend (a TV's web
+  // service): the headers exactly as given, in their order (none added, none
+  // replaced), and the body as given, sent only when not empty.
+  QNetworkReply* send(const QByteArray& method, const QUrl& url, const Headers& headers, const QByteArray& body,
+                      int idleTimeoutMs, Completion completion);
   // Stops a request; its completion never runs.
   static void cancel(QNetworkReply* reply);
 

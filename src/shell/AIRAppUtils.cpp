@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -274,4 +276,76 @@ void AIRAppUtils::getGenreList(std::function<void()> callback) {
         finish(genres);
       },
       [fallback](const ServiceError&) { fallback(); }, {}, true, {}, {}, fallback);
+}
+
+namespace {
+
+// The application's descriptor: its name and version number.
+struct Descriptor {
+  QString name;
+  QString versionNumber;
+};
+
+const Descriptor& descriptor() {
+  static const Descriptor d = [] {
+    Descriptor read;
+    QFile file(QStringLiteral(":/application.xml"));
+    if (!file.open(QIODevice::ReadOnly)) return read;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement()) {
+      if (xml.name() == QLatin1String("application")) continue;  // the root: look inside
+      if (xml.name() == QLatin1String("name")) read.name = xml.readElementText();
+      else if (xml.name() == QLatin1String("versionNumber")) read.versionNumber = xml.readElementText();
+      else xml.skipCurrentElement();
+    }
+    return read;
+  }();
+  return d;
+}
+
+}  // namespace
+
+QString AIRAppUtils::applicationVersion() { return descriptor().versionNumber; }
+
+QString AIRAppUtils::applicationName() { return descriptor().name; }
+
+QString AIRAppUtils::applicationDomainName() {
+  return ConfigData::domainName.isEmpty() ? QString() : ConfigData::domainName;
+}
+
+bool AIRAppUtils::isValidImageLink(const QString& url) {
+  const QString name = getFileNameFromUrl(url).toLower();
+  for (const char* kind : {"jpg", "jpge", "png", "gif"})
+    if (name.indexOf(QLatin1String(kind)) > 0) return true;
+  return false;
+}
+
+QString AIRAppUtils::formatPrice(const QVariant& value, const QString& currency, int decimals) {
+  bool ok = false;
+  const double number = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
+                                                              : value.toDouble(&ok);
+  if (!ok || std::isnan(number)) return QString();
+  return currency + QString::number(number, 'f', qMax(0, decimals));
+}
+
+double AIRAppUtils::setNumberPrecision(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale;
+}
+
+bool AIRAppUtils::createUserDownloadFolder() { return !getUserDefaultSaveFolderLocationFile().isEmpty(); }
+
+QString AIRAppUtils::getPathForLocalFileName(const QString& name) {
+  if (!isSafeFileName(name)) return QString();
+  // Under every storage root the per-user folder's URL is its file URL, so the
+  // application's storage needs no form of its own.
+  return getLocalFileUrlFromLocationAndName(QString(), name);
+}
+
+bool AIRAppUtils::deleteFile(const QString& name) {
+  if (!isSafeFileName(name)) return false;
+  const QString folder = getUserDefaultSaveFolderLocationFile();
+  if (folder.isEmpty()) return false;
+  const QFileInfo target(QDir(folder).filePath(name));
+  return target.isFile() && QFile::remove(target.absoluteFilePath());
 }

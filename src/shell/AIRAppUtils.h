@@ -61,4 +61,28 @@ class AIRAppUtils : public AppStorageUtils {
   // list on any failure or empty answer, then calls callback.
   static void getGenreList(std::function<void()> callback = {});
   static QVariantList builtInGenreList();
+
+  // --- The application and small helpers ----------------------------------------
+  // The versionNumber and name of the application's descriptor, read once.
+  static QString applicationVersion();
+  static QString applicationName();
+  // ConfigData::domainName; null when none is set.
+  static QString applicationDomainName();
+  // True when the URL's lower-cased file name holds "jpg", "jpge", "png" or
+  // "gif" after its first character.
+  static bool isValidImageLink(const QString& url);
+  // currency + the number with that many decimals ("$12.50"); null when
+  // value is no number.
+  static QString formatPrice(const QVariant& value, const QString& currency = QStringLiteral("$"), int decimals = 2);
+  // value rounded to that many decimals.
+  static double setNumberPrecision(double value, int decimals);
+  // Makes the per-user download folder when it is missing; false when there is none.
+  static bool createUserDownloadFolder();
+  // The file URL of name in the per-user folder; null without a folder or for a
+  // name that would leave it.
+  static QString getPathForLocalFileName(const QString& name);
+
+ protected:
+  // Deletes name inside the per-user folder when it holds such a file.
+  static bool deleteFile(const QString& name);
 };

@@ -192,6 +192,7 @@ void Core_View::showWarningScreen(const QString& message) {
   }
   m_warningLabel = new IconLabel(this);
   m_warningLabel->setObjectName(QStringLiteral("warningLabel"));
+  m_warningLabel->setStyleName(QStringLiteral("warningIconLabel"));
   const int appWidth = DeviceProfile::instance().applicationWidth();
   m_warningLabel->setMaximumWidth(MobileUtils::isMobile() ? appWidth - 40 : MAX_WARNING_LABEL_WIDTH_FOR_TABLET);
   if (m_warningMessageClickFunction) {

@@ -59,6 +59,7 @@ class Core_View : public View {
   void preinitialize() override;
   void createChildren() override;
   void updateDisplayList(int width, int height) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Phones: the menu button, the cast button when casting is enabled, the search button.
   virtual void setupViewForMobile();
@@ -82,7 +83,6 @@ class Core_View : public View {
  private:
   QPushButton* makeButton(const QString& id, const QString& label);
   void layoutWarningLabel();
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::function<void()> m_warningMessageClickFunction;
   QPointer<QPushButton> m_logoButton;

@@ -61,7 +61,9 @@ QString askNativePart(QString& kept, QString (AndroidANEController::*call)()) {
   if (!kept.isNull()) return kept;
   try {
     kept = (AndroidANEController::instance()->*call)();
-  } catch (const NativeExtensionError&) {
+  } catch (const NativeExtensionError& e) {
+    // Not silently: without it the device is unknown to the backend.
+    qWarning("The native part could not answer: %s", e.what());
     kept = QString();
   }
   return kept;

@@ -13,6 +13,7 @@
 #include "services/MobileMessageUtils.h"
 #include "services/ModelLocator.h"
 #include "services/ServiceError.h"
+#include "services/ServiceRequestEngine.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/MobileUtils.h"
 #include "kit/ProcessIndicator.h"
@@ -87,6 +88,8 @@ void PromotionUtils::checkForActivePromotion(std::function<void()> successCallba
 void PromotionUtils::keepAnswer(const QJsonValue& data) {
   const QJsonObject answer = data.toObject();
   promotionSessionId = textOf(answer, "sessionID");
+  // A session id that cannot go into a header counts as none: no offer.
+  if (!ServiceRequestEngine::isSendableHeaderValue(promotionSessionId)) promotionSessionId.clear();
   promotionStartUrl = textOf(answer, "startURL");
   promotionEndUrl = textOf(answer, "endURL");
   promotionFailUrl = textOf(answer, "failURL");

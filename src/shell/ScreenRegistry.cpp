@@ -7,6 +7,13 @@
 
 namespace {
 
+// Registrations made by static initialisers, before the registry exists.
+QList<QPair<QString, ViewNavigator::ViewFactory>>& staticRegistrations() {
+  static QList<QPair<QString, ViewNavigator::ViewFactory>> list;
+  return list;
+}
+bool g_registryMade = false;
+
 struct Registry {
   QHash<QString, ViewNavigator::ViewFactory> factories;
   QStringList placeholders;
@@ -15,6 +22,12 @@ struct Registry {
       factories.insert(name, [name] { return static_cast<View*>(new PlaceholderScreen(name)); });
       placeholders.append(name);
     }
+    for (const auto& [name, factory] : std::as_const(staticRegistrations())) {
+      factories.insert(name, factory);
+      placeholders.removeAll(name);
+    }
+    staticRegistrations().clear();
+    g_registryMade = true;
   }
 };
 
@@ -24,6 +37,11 @@ Registry& registry() {
 }
 
 }  // namespace
+
+ScreenRegistry::Registrar::Registrar(const char* className, ViewNavigator::ViewFactory factory) {
+  if (g_registryMade) registerScreen(QString::fromLatin1(className), std::move(factory));
+  else staticRegistrations().append({QString::fromLatin1(className), std::move(factory)});
+}
 
 void ScreenRegistry::registerScreen(const QString& className, ViewNavigator::ViewFactory factory) {
   registry().factories.insert(className, std::move(factory));

@@ -7,8 +7,13 @@
 
 // Screen classes by name. The view controller asks here for the factory of
 // the class its tables chose; every class of the tables starts as a
-// PlaceholderScreen, and each screen's own code replaces its factory with
-// registerScreen().
+// PlaceholderScreen, and each screen's own code replaces its factory, either
+// with registerScreen() or from a static initialiser in its .cpp:
+//
+//   RYV_REGISTER_SCREEN(Core_SearchView)
+//
+// (static registrations are taken when the registry is first used, so they
+// need nothing else to exist yet).
 class ScreenRegistry {
  public:
   ScreenRegistry() = delete;
@@ -18,4 +23,16 @@ class ScreenRegistry {
   static ViewNavigator::ViewFactory factoryFor(const QString& className);
   static bool isPlaceholder(const QString& className);
   static QStringList registeredClasses();
+
+  // Used by RYV_REGISTER_SCREEN.
+  struct Registrar {
+    Registrar(const char* className, ViewNavigator::ViewFactory factory);
+  };
 };
+
+#define RYV_REGISTER_SCREEN(ClassName)                                                          \
+  namespace {                                                                                   \
+  const ScreenRegistry::Registrar ryvScreenRegistrar_##ClassName(#ClassName, []() -> View* { \
+    return new ClassName;                                                                       \
+  });                                                                                           \
+  }

@@ -265,7 +265,7 @@ void handOverToCastDevice(const DigitalItemPtr& item, double startTimeMs, const 
                           int controllerDelay) {
   const bool accepted =
       CastDeviceUtils::loadMedia(item->playerLink(), item->imageUrl(), item->title(), item->vendorId(),
-                                 item->requestedLinkDefinition(), QVariant(), startTimeMs, true);
+                                 item->requestedLinkDefinition(), QString(), startTimeMs, true);
   if (!accepted) {
     ProcessIndicator::error(MobileMessageUtils::FAILED_TO_PLAY_BACK_ON_CAST_DEVICE);
     return;
@@ -413,8 +413,10 @@ void ViewController::startPlayingOnCastDeviceWithData(const DigitalItemPtr& vide
           }
           CustomAlert::show(MobileMessageUtils::ASK_USER_TO_SELECT_DEFINITION_TO_PLAY_ON_CONNECTED_DEVICE,
                             CustomAlert::TITLE_CONFIRMATION,
-                            {CustomAlertButton{LABEL_SD_480, QString::fromLatin1(VideoUtils::SD480), {}},
-                             CustomAlertButton{LABEL_HD_720, QString::fromLatin1(VideoUtils::HD720), {}},
+                            {CustomAlertButton{MobileMessageUtils::DEFINITION_SD,
+                                               QString::fromLatin1(VideoUtils::SD480), {}},
+                             CustomAlertButton{MobileMessageUtils::DEFINITION_HD,
+                                               QString::fromLatin1(VideoUtils::HD720), {}},
                              CustomAlertButton{CustomAlert::BUTTON_CANCEL_LABEL, QVariant(), {}}},
                             [castWithDefinition](const CustomAlertEvent& event) {
                               const QString chosen = event.value().toString();

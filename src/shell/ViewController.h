@@ -65,8 +65,6 @@ class ViewController {
   static constexpr int PLAY_ON_CAST_DEVICE = 0;
   static constexpr int PLAY_ON_THIS_DEVICE = 1;
   static constexpr int CLOSE_DEVICE_CHOICE = 2;
-  static inline const QString LABEL_SD_480 = QStringLiteral("SD 480");
-  static inline const QString LABEL_HD_720 = QStringLiteral("HD 720");
 
   // Nothing for no title. Without a connected cast device the title plays
   // here from the start; with one, the viewer chooses the cast device, this

@@ -86,7 +86,13 @@ void ExtendedStageTextSkinBase::commitCurrentState() {
     font.setPixelSize(std::max(1, styles.integer(QStringLiteral("fontSize"), 14)));
     m_promptDisplay->setFont(font);
     QPalette palette = m_promptDisplay->palette();
-    palette.setColor(QPalette::WindowText, styles.color(QStringLiteral("color"), QColor(0x999999)));
+    // Dimmer than typed text, so that a prompt never reads as filled in.
+    QColor promptColor = styles.color(QStringLiteral("promptColor"));
+    if (!promptColor.isValid()) {
+      promptColor = styles.color(QStringLiteral("color"), QColor(0x999999));
+      promptColor.setAlphaF(0.5);
+    }
+    palette.setColor(QPalette::WindowText, promptColor);
     m_promptDisplay->setPalette(palette);
     m_promptDisplay->show();
     addPart(QStringLiteral("promptDisplay"), m_promptDisplay);

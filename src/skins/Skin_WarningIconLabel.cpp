@@ -1,5 +1,6 @@
 #include "skins/Skin_WarningIconLabel.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 #include "framework/SkinRegistry.h"
@@ -13,6 +14,11 @@ Skin_WarningIconLabel::Skin_WarningIconLabel(QWidget* parent)
 void Skin_WarningIconLabel::childrenCreated() {
   IconLabelSkinBase::childrenCreated();
   labelDisplay()->setWordWrap(true);
+  // The text wraps at the label's own width, not at a word-wrapped label's
+  // narrow preferred width: the content spans the label, the icon centred.
+  if (auto* grid = qobject_cast<QGridLayout*>(layout())) grid->setAlignment(contentHolder(), Qt::AlignVCenter);
+  verLayout()->setAlignment(Qt::AlignVCenter);
+  verLayout()->setAlignment(labelDisplay(), Qt::Alignment());
   labelDisplay()->setStyleSheet(QStringLiteral("color: #cccccc;"));
   const IconLabel* label = hostLabel();
   if (!label) return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cast/ActionString.h"
 #include "cast/AndroidANEController.h"
 #include "cast/RecordingNativeContext.h"
 #include "platform/NativeExtensionError.h"
@@ -65,4 +66,79 @@ TEST_F(AndroidANEControllerTest, AnswersOfTheWrongKindReadAsMissing) {
   EXPECT_EQ(log.calls[3].second, (QVariantList{QStringLiteral("APPID"), QStringLiteral("urn:x-cast:ns")}));
   log.answers["searchForChromeCast"] = true;
   EXPECT_TRUE(bridge->searchForChromeCast(QStringLiteral("APPID"), QStringLiteral("urn:x-cast:ns")));
+}
+
+namespace {
+// What the bridge dispatched, as "Class|type|data" ("<null>" for null data).
+struct Heard {
+  QStringList events;
+  explicit Heard(AndroidANEController* bridge) {
+    const auto text = [](const QString& data) { return data.isNull() ? QStringLiteral("<null>") : data; };
+    QObject::connect(bridge, &AndroidANEController::chromeCastDeviceEvent, bridge, [this, text](const auto& e) {
+      events << QStringLiteral("ChromeCast|%1|%2").arg(e.type(), text(e.data()));
+    });
+    QObject::connect(bridge, &AndroidANEController::samsungSmartTVDeviceEvent, bridge, [this, text](const auto& e) {
+      events << QStringLiteral("SamsungSmartTV|%1|%2").arg(e.type(), text(e.data()));
+    });
+    QObject::connect(bridge, &AndroidANEController::upnpDeviceEvent, bridge, [this, text](const auto& e) {
+      events << QStringLiteral("UPNP|%1|%2").arg(e.type(), text(e.upnpData().toString()));
+    });
+  }
+};
+}  // namespace
+
+TEST_F(AndroidANEControllerTest, StatusNotificationsAreSplitAndDispatchedByCodeInSendOrder) {
+  AndroidANEController* bridge = AndroidANEController::instance();
+  Heard heard(bridge);
+  const struct {
+    const char* code;
+    const char* level;
+    const char* expected;  // nullptr: dropped
+  } rows[] = {
+      {"ChromeCastDeviceEvent", "ChromeCastConnected", "ChromeCast|ChromeCastConnected|<null>"},
+      {"ChromeCastDeviceEvent", "ChromeCastInfoUpdated --- PLAYER_STATE_PLAYING :: 1000 :: 5000",
+       "ChromeCast|ChromeCastInfoUpdated|PLAYER_STATE_PLAYING :: 1000 :: 5000"},
+      {"SamsungSmartTVDeviceEvent", "A --- second --- third", "SamsungSmartTV|A|second"},
+      {"UPNPDeviceEvent", "DiscoverUPNPDevice --- TV :: SamsungSmartTVType :: http://127.0.0.1:1",
+       "UPNP|DiscoverUPNPDevice|TV :: SamsungSmartTVType :: http://127.0.0.1:1"},
+      {"ChromeCastDeviceEvent", "AnyTypeAtAll", "ChromeCast|AnyTypeAtAll|<null>"},
+      {"ChromeCastDeviceEvent", "", nullptr},
+      {"", "ChromeCastConnected", nullptr},
+      {"SomeOtherEvent", "ChromeCastConnected", nullptr},
+  };
+  QStringList expected;
+  for (const auto& row : rows) {
+    log.context->notify(QString::fromLatin1(row.code), QString::fromLatin1(row.level));
+    if (row.expected) expected << QString::fromLatin1(row.expected);
+  }
+  // Heard later, never inside the notification's own call.
+  EXPECT_TRUE(heard.events.isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(heard.events, expected);
+}
+
+TEST_F(AndroidANEControllerTest, DiscoveryAndChromecastCallsSendTheirArgumentsAsFixed) {
+  log.answers = {{"searchUpnpDevices", true},
+                 {"getChromeCastDeviceList", QVariantList{QStringLiteral("Den :: ChromeCastType :: r1")}},
+                 {"getUpnpDeviceList", QStringLiteral("not a list")}};
+  log.actionAnswers = {{7, QVariantList{1500, 9000}}};
+  AndroidANEController* bridge = AndroidANEController::instance();
+  EXPECT_TRUE(bridge->searchForUpnpDevices(QStringLiteral("urn:tv:service:1")));
+  bridge->stopSearchingForUpnpDevices(QStringLiteral("urn:tv:service:1"));
+  EXPECT_EQ(bridge->getChromeCastDeviceList(), (QVariantList{QStringLiteral("Den :: ChromeCastType :: r1")}));
+  EXPECT_TRUE(bridge->getUpnpDeviceList().isEmpty());
+  bridge->executeChromeCastFunction(ActionString::STOP);
+  bridge->executeChromeCastFunction(ActionString::SEEK, {42000.0});
+  EXPECT_EQ(bridge->executeChromeCastFunction(ActionString::GET_INFO), QVariant(QVariantList{1500, 9000}));
+  EXPECT_FALSE(bridge->executeChromeCastFunction(ActionString::TERMINATE_RECIVER_APP).isValid());
+
+  ASSERT_EQ(log.calls.size(), 8);
+  EXPECT_EQ(log.calls[0], (QPair<QString, QVariantList>{"searchUpnpDevices", {QStringLiteral("urn:tv:service:1")}}));
+  EXPECT_EQ(log.calls[1], (QPair<QString, QVariantList>{"stopSearchingForUPNPDevices", {}}));
+  EXPECT_EQ(log.calls[4], (QPair<QString, QVariantList>{"executeChromeCastFunction", {4, QVariantList{}}}));
+  EXPECT_EQ(log.calls[5], (QPair<QString, QVariantList>{"executeChromeCastFunction", {5, QVariantList{42000.0}}}));
+  EXPECT_EQ(log.calls[7].second.value(0), 6);
+  // Anything but a Boolean true is no search.
+  log.answers["searchUpnpDevices"] = 1;
+  EXPECT_FALSE(bridge->searchForUpnpDevices());
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "cast/CastDeviceUtils.h"
+#include "cast/CastMediaInfo.h"
+#include "cast/ChromeCastHandler.h"
 #include "cast/RecordingNativeContext.h"
 #include "services/ConfigError.h"
 
@@ -169,4 +172,43 @@ TEST_F(CastDeviceUtilsTest, DocumentThatIsNotWellFormedIsReportedAndChangesNothi
   CastDeviceUtils::loadCastDeviceConfig(
       QByteArray("<other><chromeCastEnabled>true</chromeCastEnabled></other>"));
   EXPECT_FALSE(CastDeviceUtils::canConnectToCastDevice());
+}
+
+TEST_F(CastDeviceUtilsTest, DisconnectAsksTheHandlerAndForgetsTheDeviceWhileTheHandlerStays) {
+  // Nothing without a device or a handler.
+  CastDeviceUtils::disconnectCurrentCastDevice();
+  EXPECT_TRUE(log.calls.isEmpty());
+
+  auto device = std::make_shared<CastDeviceVO>();
+  device->type = 1;
+  device->name = QStringLiteral("Den");
+  auto handler = std::make_shared<ChromeCastHandler>(device, nullptr, "APP", "urn:x", [] {});
+  CastDeviceUtils::setSelectedDevice(device);
+  CastDeviceUtils::setCurrentDeviceHandler(handler);
+  EXPECT_EQ(CastDeviceUtils::getSelectedCastDeviceName(), "Den");
+  EXPECT_EQ(CastDeviceUtils::getSelectedDeviceType(), 1);
+  EXPECT_EQ(CastDeviceUtils::getConnectedDevicePlatformType(), "google-chromecast");
+  CastDeviceUtils::disconnectCurrentCastDevice();
+  ASSERT_EQ(log.calls.size(), 1);
+  EXPECT_EQ(log.calls[0].second, (QVariantList{6, QVariantList{}}));
+  EXPECT_EQ(CastDeviceUtils::getSelectedDevice(), nullptr);
+  EXPECT_EQ(CastDeviceUtils::getSelectedDeviceType(), -1);
+  // The handler ends itself later; until then it stays the current one.
+  EXPECT_EQ(CastDeviceUtils::currentDeviceHandler(), handler);
+  CastDeviceUtils::setCurrentDeviceHandler(nullptr);
+}
+
+TEST(CastRecords, FreshRecordsHoldNothingYet) {
+  const CastMediaInfo info;
+  for (const QString* text : {&info.state, &info.title, &info.videoLink, &info.imageSource, &info.vendorId,
+                              &info.definition})
+    EXPECT_TRUE(text->isNull());
+  EXPECT_TRUE(std::isnan(info.mediaPosition));
+  EXPECT_TRUE(std::isnan(info.mediaDuration));
+  // A fresh device carries type 0, which is also the shipped Samsung Smart TV code.
+  const CastDeviceVO device;
+  EXPECT_EQ(device.type, 0);
+  EXPECT_TRUE(device.name.isNull());
+  EXPECT_TRUE(device.routeId.isNull());
+  EXPECT_FALSE(device.isConnected);
 }

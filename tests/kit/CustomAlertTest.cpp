@@ -131,15 +131,25 @@ TEST_F(CustomAlertTest, CallbackRunsWhileViewStillShownAndIsShowingAlreadyFalse)
   EXPECT_FALSE(view);
 }
 
-TEST_F(CustomAlertTest, NewerAlertReplacesTheShowingOneWithoutItsCallback) {
+TEST_F(CustomAlertTest, NewerAlertReplacesTheShowingOneWhoseCloseWorkRunsAsACancel) {
   QSignalSpy stage(static_cast<CustomAlertNotifier*>(CustomAlert::notifier()), &CustomAlertNotifier::stageEvent);
-  bool firstCalled = false, secondCalled = false;
-  CustomAlert::show("first", "T", {{"Yes", true, {}}}, [&](const CustomAlertEvent&) { firstCalled = true; });
+  int firstCalls = 0;
+  bool secondCalled = false, showingInFirst = true;
+  QVariant firstValue = "unset";
+  CustomAlert::show("first", "T", {{"Yes", true, {}}}, [&](const CustomAlertEvent& e) {
+    ++firstCalls;
+    firstValue = e.value();
+    showingInFirst = CustomAlert::isShowing();
+  });
   QPointer<CustomAlert_View> first = CustomAlert::view();
   CustomAlert::show("second", "T", {{"TV", 1, {}}, {"Phone", 2, {}}},
                     [&](const CustomAlertEvent&) { secondCalled = true; }, CustomAlert::LAYOUT_VERTICAL, "leftAlign");
   CustomAlert_View* second = CustomAlert::view();
   ASSERT_NE(second, first.data());
+  // The replaced alert's callback ran once, without a chosen button, before the newer one came.
+  EXPECT_EQ(firstCalls, 1);
+  EXPECT_TRUE(firstValue.isNull());
+  EXPECT_FALSE(showingInFirst);
   EXPECT_FALSE(first && root->layers()->contains(first));
   EXPECT_EQ(second->layoutType(), "vertical");
   EXPECT_TRUE(second->hasStyleName("leftAlign"));
@@ -148,7 +158,7 @@ TEST_F(CustomAlertTest, NewerAlertReplacesTheShowingOneWithoutItsCallback) {
   EXPECT_EQ(root->layers()->layers().size(), 1);
 
   button(1)->click();
-  EXPECT_FALSE(firstCalled);
+  EXPECT_EQ(firstCalls, 1);
   EXPECT_TRUE(secondCalled);
   // added, added, removed: the replaced alert is never announced as removed
   QStringList types;

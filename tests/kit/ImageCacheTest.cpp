@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -221,3 +222,32 @@ TEST(ImageCacheShop, OnePosterLoadedOncePerSectionOverHttp) {
   EXPECT_FALSE(loadOnce(&first).isNull());
   EXPECT_EQ(posterRequests(), 2);
 }
+
+namespace {
+
+// Six stalled posters would hold every connection to their host: with the
+// idle time-out they fail, free their places, and the next poster arrives.
+TEST(ImageCacheShop, StalledLoadsTimeOutAndFreeTheirPlaces) {
+  LocalShop shop;
+  ASSERT_TRUE(shop.listen(0));
+  const auto poster = [&shop](int id) { return shop.baseUrl() + QStringLiteral("/images/posters/%1.png").arg(id); };
+  for (int id = 1001; id <= 1006; ++id)
+    shop.script(QStringLiteral("/images/posters/%1.png").arg(id).toUtf8(), ShopReply::stall());
+  ContentCache cache(100);
+  EXPECT_EQ(cache.idleTimeoutMs(), ContentCache::DEFAULT_IDLE_TIMEOUT_MS);
+  cache.setIdleTimeoutMs(300);
+  QObject renderers[7];
+  int failed = 0;
+  QImage shown;
+  for (int i = 0; i < 6; ++i)
+    cache.load(poster(1001 + i), &renderers[i], [&failed](const QImage& image) { failed += image.isNull(); });
+  cache.load(poster(1007), &renderers[6], [&shown](const QImage& image) { shown = image; });
+  EXPECT_EQ(cache.runningLoads(), ContentCache::MAX_LOADS_PER_HOST);  // the seventh waits its turn
+  EXPECT_EQ(cache.pendingLoads(), 7);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isNull(); }, 5000)) << "the seventh poster never came";
+  EXPECT_EQ(failed, 6);
+  EXPECT_EQ(cache.pendingLoads(), 0);
+  EXPECT_FALSE(cache.contains(poster(1001)));
+}
+
+}  // namespace

@@ -61,7 +61,13 @@ TEST_F(SmallControlsTest, PurchaseButtonCarriesItsOption) {
   button.setLabel("Rent HD $3.99");
   EXPECT_EQ(button.data().toMap(), option);
   EXPECT_EQ(button.label(), "Rent HD $3.99");
-  QSignalSpy clicked(&button, &QPushButton::clicked);
+  button.initialize();
+  ASSERT_NE(button.labelDisplay(), nullptr);
+  EXPECT_EQ(button.labelDisplay()->text(), "Rent HD $3.99");
+  QSignalSpy clicked(&button, &Button::clicked);
+  button.click();
+  EXPECT_EQ(clicked.count(), 1);
+  button.setEnabled(false);
   button.click();
   EXPECT_EQ(clicked.count(), 1);
 }

@@ -41,16 +41,15 @@ TEST_F(NativeTextFieldPoolTest, MakesFiveAtATimeAndHandsOutFromTheEnd) {
 TEST_F(NativeTextFieldPoolTest, TiedFieldComesBackFromWhereverItLies) {
   NativeTextField* fa = StageTextPool::acquireStageText(&a, false);
   NativeTextField* fb = StageTextPool::acquireStageText(&b, false);
-  fa->setText(QStringLiteral("a's text"));
-  fa->selectRange(2, 5);
+  fa->setText(QStringLiteral("a's password"));
+  fa->setMaxChars(20);
   StageTextPool::releaseStageText(&a, fa);
+  EXPECT_EQ(fa->text(), QString()) << "no text waits in a free field";
   StageTextPool::releaseStageText(&b, fb);  // a's field is no longer at the end
 
   NativeTextField* again = StageTextPool::acquireStageText(&a, false);
   EXPECT_EQ(again, fa);
-  EXPECT_EQ(again->text(), QStringLiteral("a's text"));
-  EXPECT_EQ(again->selectionAnchorIndex(), 2);
-  EXPECT_EQ(again->selectionActiveIndex(), 5);
+  EXPECT_EQ(again->maxChars(), 20) << "its settings stay";
   EXPECT_FALSE(StageTextPool::hasCachedStageText(&a));
   EXPECT_TRUE(StageTextPool::hasCachedStageText(&b));
   EXPECT_EQ(StageTextPool::freeFields(false).last(), fb);

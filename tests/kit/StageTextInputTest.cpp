@@ -351,6 +351,7 @@ TEST_F(StageTextInputTest, ComingBackWhileThePoolKeptTheFieldGetsTheSameOne) {
   EXPECT_EQ(input->stageText(), nullptr);
   EXPECT_EQ(input->selectionAnchorPosition(), 0) << "no field, no selection";
   EXPECT_TRUE(StageTextPool::hasCachedStageText(input));
+  EXPECT_EQ(own->text(), QString()) << "no text waits in a field given back";
   input->setMaxChars(10);  // stored while off screen
   input->setParent(group);
   input->show();

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,78 @@ TEST_F(LocalShopApi, ProductDetailsGenresAndPosters) {
   EXPECT_EQ(poster.status, 200);
   const QImage image = QImage::fromData(poster.body, "PNG");
   EXPECT_EQ(image.size(), QSize(200, 300));
+}
+
+// What each account may still buy of a movie: the option keys with their
+// "salable" flag, and the answer's purchased definition.
+struct OptionsCase {
+  const char* account;  // "" signed out
+  const char* password;
+  int productId;
+  QMap<QString, bool> salable;
+  const char* purchasedDefinition;  // "" none
+};
+
+TEST_F(LocalShopApi, ProductDetailsOfferEachAccountWhatItMayStillBuy) {
+  const QList<OptionsCase> cases = {
+      // signed out: every option of an HD title is for sale
+      {"", "", 1002, {{"RENT_SD", true}, {"RENT_HD", true}, {"OWN_SD", true}, {"OWN_HD", true}}, ""},
+      // owned in HD
+      {"viewer@localshop.test", "demo-password-1", 1002,
+       {{"RENT_SD", true}, {"RENT_HD", true}, {"OWN_SD", true}, {"OWN_HD", false}}, "HD"},
+      // owned in SD only
+      {"viewer@localshop.test", "demo-password-1", 1004,
+       {{"RENT_SD", true}, {"RENT_HD", true}, {"OWN_SD", false}, {"OWN_HD", true}}, "SD"},
+      // rented (an HD title, rented in HD)
+      {"viewer@localshop.test", "demo-password-1", 1007,
+       {{"RENT_SD", true}, {"RENT_HD", false}, {"OWN_SD", true}, {"OWN_HD", true}}, "HD"},
+      // none
+      {"viewer@localshop.test", "demo-password-1", 1001,
+       {{"RENT_SD", true}, {"RENT_HD", true}, {"OWN_SD", true}, {"OWN_HD", true}}, ""},
+      // an SD title owned: no HD options at all
+      {"registered@localshop.test", "demo-password-2", 1003, {{"RENT_SD", true}, {"OWN_SD", false}}, "SD"},
+  };
+  for (const OptionsCase& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.account).arg(c.productId).toStdString());
+    QList<QPair<QByteArray, QByteArray>> headers;
+    if (*c.account) {
+      const QString session = signIn(QUrl::toPercentEncoding(c.account), c.password);
+      ASSERT_FALSE(session.isEmpty());
+      headers.append({"Orvo_Cookie_Rewrite", session.toUtf8()});
+    }
+    const QJsonObject details = jsonOf(ShopTestClient::signedPost(shop, LocalShop::apiPath("index/getProductDetails/"),
+                                                                  "productID=" + QByteArray::number(c.productId),
+                                                                  headers))
+                                    .value("data")
+                                    .toObject();
+    const QJsonObject options = details.value("purchaseOptions").toObject();
+    EXPECT_EQ(options.keys(), QStringList(c.salable.keys()));
+    QSet<int> ids;
+    for (auto it = c.salable.cbegin(); it != c.salable.cend(); ++it) {
+      const QJsonObject option = options.value(it.key()).toObject();
+      EXPECT_EQ(option.value("salable"), QJsonValue(it.value())) << qPrintable(it.key());
+      EXPECT_TRUE(option.value("price").isDouble()) << qPrintable(it.key());
+      EXPECT_GT(option.value("price").toDouble(), 0);
+      ids.insert(option.value("id").toInt());
+    }
+    EXPECT_EQ(ids.size(), c.salable.size());  // each option is its own product
+    EXPECT_EQ(details.value("purchasedDefinition").toString(), QString::fromLatin1(c.purchasedDefinition));
+    // The runtime is in minutes.
+    bool number = false;
+    details.value("runTime").toString().toInt(&number);
+    EXPECT_TRUE(number) << qPrintable(details.value("runTime").toString());
+  }
+  // An option owned in SD only still lists the title in the account's movies.
+  const QString session = signIn();
+  const QJsonArray movies = jsonOf(ShopTestClient::signedPost(shop, LocalShop::apiPath("index/getUserMovieList/"), {},
+                                                              {{"Orvo_Cookie_Rewrite", session.toUtf8()}}))
+                                .value("data")
+                                .toArray();
+  QStringList vendors;
+  for (const QJsonValue& m : movies) vendors.append(m.toObject().value("vendor_id").toString());
+  EXPECT_TRUE(vendors.contains("RS-1004"));
+  EXPECT_TRUE(vendors.contains("WB-1007"));
+  EXPECT_FALSE(vendors.contains("WD-1001"));
 }
 
 struct ScriptCase {

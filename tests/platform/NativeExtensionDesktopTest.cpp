@@ -33,8 +33,7 @@ TEST(NativeExtensionDesktop, AnswersTheDeviceCallsWithTexts) {
 
 TEST(NativeExtensionDesktop, UnknownFunctionRaises) {
   auto part = openDesktopPart();
-  EXPECT_THROW(part->call(QStringLiteral("searchUpnpDevices"), {QStringLiteral("urn:x")}),
-               NativeExtensionError);
+  EXPECT_THROW(part->call(QStringLiteral("playVideo"), {QStringLiteral("urn:x")}), NativeExtensionError);
 }
 
 TEST(NativeExtensionDesktop, UniqueIdIsStableForTheInstallationAndHidesTheMachineId) {

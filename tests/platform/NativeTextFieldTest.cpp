@@ -37,7 +37,10 @@ TEST_F(NativeTextFieldTest, FloatsAboveEverySiblingAndTakesInputOnlyWhereItLies)
   field.setViewPort(QRect(20, 30, 200, 40));
   NativeTextFieldLayer* layer = NativeTextFieldLayer::existingForStage(stage.get());
   ASSERT_NE(layer, nullptr);
-  EXPECT_EQ(field.editor()->geometry(), QRect(20, 30, 200, 40));
+  // One line high at the top of the view port: it reaches no lower than its line.
+  const int line = field.editor()->fontMetrics().height() + 2;
+  ASSERT_LT(line, 40);
+  EXPECT_EQ(field.editor()->geometry(), QRect(20, 30, 200, line));
   EXPECT_EQ(stage->children().last(), layer);
 
   // A sibling added later, or raised, still lies beneath the layer.

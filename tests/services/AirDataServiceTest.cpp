@@ -261,3 +261,36 @@ TEST_F(AirDataServiceShop, CancelledRequestCallsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AirDataServiceShop, ARenewalAnsweringAnUnsendableSessionIdHasNoSession) {
+  signInModel();
+  shop.script(LocalShop::apiPath("index/login/"), ShopReply::data("abc\r\nX-Injected: yes"));
+  auto rec = call(AirServiceResourceUtils::USER_MOVIE_LIST, false);
+  ASSERT_TRUE(waitUntil([rec] { return rec->total() > 0; }));
+  ASSERT_EQ(rec->errors, 1);
+  EXPECT_EQ(rec->error.asRecord(),
+            (QJsonObject{{"error", 1}, {"message", AIRErrorUtils::GENERIC_SERVICE_ERROR_MESSAGE}}));
+  EXPECT_TRUE(ModelLocator::getInstance()->sessionID().isEmpty());
+  EXPECT_EQ(shop.requests().size(), 1);  // the call itself is not sent
+}
+
+TEST_F(AirDataServiceShop, ARegistrationWithoutSuccessCallbackIsReportedNotThrown) {
+  ModelLocator::getInstance()->setUsername("registered@localshop.test");
+  ModelLocator::getInstance()->setPassword("demo-password-2");
+  auto rec = std::make_shared<CallRecord>();
+  auto service = BaseDataService::newInstance<AirDataService>();
+  service->registerDevice({{"username", "registered@localshop.test"},
+                           {"pass", "demo-password-2"},
+                           {"domainname", ConfigData::domainName},
+                           {"deviceid", "DEV-9"},
+                           {"devicename", "Tablet"}},
+                          nullptr, onError(rec));
+  ASSERT_TRUE(waitUntil([rec] { return rec->total() > 0; }));
+  ASSERT_EQ(rec->errors, 1);
+  EXPECT_EQ(rec->error.message(), AirDataService::NO_SUCCESS_CALLBACK_ERROR);
+  EXPECT_FALSE(service->isRegisteringDevice());
+}
+
+}  // namespace

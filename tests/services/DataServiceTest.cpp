@@ -10,6 +10,7 @@
 #include "support/BackendShopFixture.h"
 #include "services/AirDataService.h"
 #include "services/AirServiceResourceUtils.h"
+#include "services/AIRErrorUtils.h"
 #include "services/DataService.h"
 
 namespace {
@@ -419,6 +420,43 @@ TEST_F(DataServiceShop, UnknownPathNamesChangeNothing) {
       QVariantMap{{"serviceConfig", QVariantMap{{"api", QVariantMap{{"NOT_A_PATH", "/x/"}}}}}});
   EXPECT_EQ(DataService::API_LOGIN, before);
   EXPECT_FALSE(DataService::getServiceInfoWithKey("help_title").isValid());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataServiceShop, ABackendValueNeverAddsHeaderLines) {
+  const QString injected = "abc\r\nX-Injected: yes";
+  // A sign-in that answers such a session id has no session.
+  shop.script(LocalShop::apiPath("index/login/"), ShopReply::data(injected), 1);
+  auto login = std::make_shared<CallRecord>();
+  DataService::loginUserWithUsernameAndPassword({{"username", kUser}}, onSuccess(login), onError(login));
+  ASSERT_TRUE(waitUntil([login] { return login->total() > 0; }));
+  EXPECT_EQ(login->successes, 0);
+  EXPECT_EQ(login->error.asRecord(),
+            (QJsonObject{{"error", 1}, {"message", AIRErrorUtils::GENERIC_SERVICE_ERROR_MESSAGE}}));
+  EXPECT_NE(ModelLocator::getInstance()->sessionID(), injected);
+
+  // Whatever stored such a value, it is not written into a request.
+  struct Case {
+    const char* name;
+    QString session;
+    Headers extra;
+  } cases[] = {
+      {"session id", injected, {}},
+      {"extra header", QString(), {{"Orvo_Cookie_Rewrite", injected.toUtf8()}}},
+      {"bare line feed", "abc\nX-Injected: yes", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModelLocator::getInstance()->setSessionID(c.session);
+    call(DataService::API_GET_GENRE_SORT_BY_LIST, {}, c.session.isEmpty(), {}, c.extra);
+    const ShopRequest r = shop.requests().last();
+    EXPECT_EQ(r.path(), LocalShop::apiPath("index/getSortbyGenreList/"));
+    EXPECT_FALSE(r.hasHeader("X-Injected"));
+    EXPECT_FALSE(r.hasHeader("Orvo_Cookie_Rewrite"));
+  }
 }
 
 }  // namespace

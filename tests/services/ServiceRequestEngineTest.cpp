@@ -11,6 +11,8 @@
 #include "LocalShop.h"
 #include "ShopReply.h"
 #include "services/ServiceRequestEngine.h"
+#include "support/BackendShopFixture.h"
+#include "support/RawHttpServer.h"
 
 namespace {
 
@@ -125,3 +127,89 @@ TEST(ServiceRequestEngine, AReplyLongerThanTheBoundIsATransportFailureWithNothin
 }
 
 }  // namespace
+
+namespace {
+
+// Console lines of the run, to catch Qt's warnings about misuse of a reply.
+QStringList* consoleLines = nullptr;
+void keepConsoleLine(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (consoleLines) consoleLines->append(text);
+}
+
+TEST(ServiceRequestEngine, AFailureAfterTheStatusLineIsATransportFailure) {
+  QStringList console;
+  consoleLines = &console;
+  const QtMessageHandler previous = qInstallMessageHandler(keepConsoleLine);
+  struct Case {
+    const char* name;
+    QByteArray answer;
+    RawHttpServer::After after;
+    bool transportFailed;
+    QByteArray body;  // when not failed
+  } cases[] = {
+      {"headers, then nothing until the idle time-out", RawHttpServer::answer("", 40), RawHttpServer::After::Stall,
+       true, {}},
+      {"part of the body, then nothing", RawHttpServer::answer("{\"data\":", 40), RawHttpServer::After::Stall, true,
+       {}},
+      {"a body that parses, cut short by a close", RawHttpServer::answer("{\"data\":1}", 40),
+       RawHttpServer::After::Close, true, {}},
+      {"the whole body", RawHttpServer::answer("{\"data\":1}", 10), RawHttpServer::After::Close, false,
+       "{\"data\":1}"},
+      {"an error status with its whole body is still an answer",
+       "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 2\r\n\r\n{}", RawHttpServer::After::Close, false, "{}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawHttpServer server(c.answer, c.after);
+    ASSERT_TRUE(server.listening());
+    int calls = 0;
+    Engine::Outcome outcome;
+    Engine::instance().post(server.baseUrl(), "/orvoMageApi/index/getLink/", {}, "a=1", true, 300,
+                            [&](const Engine::Outcome& o) {
+                              ++calls;
+                              outcome = o;
+                            });
+    ASSERT_TRUE(waitUntil([&] { return calls > 0; }));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(outcome.transportFailed, c.transportFailed);
+    if (c.transportFailed) EXPECT_TRUE(outcome.failure.isTransportFailure());
+    else EXPECT_EQ(outcome.body, c.body);
+  }
+  qInstallMessageHandler(previous);
+  consoleLines = nullptr;
+  EXPECT_FALSE(console.join('\n').contains("device not open")) << console.join('\n').toStdString();
+}
+
+}  // namespace
+TEST(ServiceRequestEngine, SendKeepsTheMethodTheHeadersInTheirOrderAndTheBodyAsGiven) {
+  LocalShop shop;
+  ASSERT_TRUE(shop.listen(0));
+  QList<ServiceRequestEngine::Outcome> outcomes;
+  const auto record = [&](const ServiceRequestEngine::Outcome& o) { outcomes.append(o); };
+  const ServiceRequestEngine::Headers headers = {
+      {"Zeta", "1"}, {"Content-Type", "application/json"}, {"Alpha", "2"}, {"User-Agent", "Agent/1"}};
+  ServiceRequestEngine::instance().send("POST", QUrl(shop.baseUrl() + "/ws/apps/Nothing/queue"), headers,
+                                        R"({"action":"x"})", 0, record);
+  ServiceRequestEngine::instance().send("GET", QUrl(shop.baseUrl() + "/ws/apps/Nothing"), {}, {}, 0, record);
+  ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 2; }));
+  const QList<ShopRequest> requests = shop.requests();
+  ASSERT_EQ(requests.size(), 2);
+  const ShopRequest& post = requests[0].method == "POST" ? requests[0] : requests[1];
+  const ShopRequest& get = requests[0].method == "GET" ? requests[0] : requests[1];
+  QList<QByteArray> given;
+  for (const auto& h : post.headers)
+    if (h.first == "Zeta" || h.first == "Content-Type" || h.first == "Alpha" || h.first == "User-Agent")
+      given << h.first;
+  EXPECT_EQ(given, (QList<QByteArray>{"Zeta", "Content-Type", "Alpha", "User-Agent"}));
+  EXPECT_EQ(post.header("Content-Type"), "application/json");  // not replaced by the form type
+  EXPECT_EQ(post.header("User-Agent"), "Agent/1");
+  EXPECT_EQ(post.body, R"({"action":"x"})");
+  EXPECT_TRUE(get.body.isEmpty());
+  EXPECT_FALSE(get.hasHeader("Content-Type"));
+  // Any status is an answer, not a transport failure.
+  for (const auto& o : outcomes) {
+    EXPECT_FALSE(o.transportFailed);
+    EXPECT_EQ(o.httpStatus, 404);
+  }
+}

@@ -6,6 +6,7 @@
 
 #include "support/BackendShopFixture.h"
 #include "services/UrlResourceLoader.h"
+#include "support/RawHttpServer.h"
 
 namespace {
 
@@ -81,6 +82,17 @@ TEST(UrlResourceLoader, ReportsExactlyOneOutcomeWithItsText) {
   // A GET with no headers of its own.
   for (const QByteArray& name : shop.requests().first().headerNames())
     EXPECT_FALSE(name.startsWith("X-Orvo") || name.startsWith("x-orvo") || name.startsWith("Orvo"));
+}
+
+TEST(UrlResourceLoader, ABodyCutShortIsAFailureNotTheFile) {
+  RawHttpServer server(RawHttpServer::answer("DRM-META", 4096), RawHttpServer::After::Close);
+  ASSERT_TRUE(server.listening());
+  const QString address = server.baseUrl() + "/clip.metadata";
+  const auto out = loadAndWait(address);
+  ASSERT_EQ(out->total(), 1);
+  EXPECT_TRUE(out->bytes.isEmpty());
+  ASSERT_EQ(out->failures.size(), 1);
+  EXPECT_TRUE(out->failures.first().startsWith("Get URL:" + address + ":")) << out->failures.first().toStdString();
 }
 
 TEST(UrlResourceLoader, TheAbstractLoaderMustBeOverridden) {

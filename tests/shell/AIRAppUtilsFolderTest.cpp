@@ -171,3 +171,34 @@ TEST_F(AIRAppUtilsFolder, LocalImageLinksAndFileNames) {
   EXPECT_EQ(AIRAppUtils::getFileNameFromUrl("movie.mp4"), QStringLiteral("movie.mp4"));
   EXPECT_TRUE(AIRAppUtils::getFileNameFromUrl(QString()).isNull());
 }
+
+namespace {
+
+struct ProtectedMembers : AIRAppUtils {
+  using AIRAppUtils::deleteFile;
+};
+
+TEST_F(AIRAppUtilsFolder, TheUserFolderIsMadeNamedAndEmptiedFileByFile) {
+  EXPECT_FALSE(QFileInfo(userFolder()).exists());
+  EXPECT_TRUE(AIRAppUtils::createUserDownloadFolder());
+  EXPECT_TRUE(QFileInfo(userFolder()).isDir());
+  EXPECT_TRUE(AIRAppUtils::createUserDownloadFolder());  // already there
+
+  EXPECT_EQ(AIRAppUtils::getPathForLocalFileName("poster 1.png"),
+            QUrl::fromLocalFile(userFolder()).toString() + "/poster%201.png");
+  EXPECT_EQ(QUrl(AIRAppUtils::getPathForLocalFileName("poster 1.png")).toLocalFile(), userFolder() + "/poster 1.png");
+  for (const char* unsafe : {"", "..", "../x.png", "a/b.png"}) {
+    EXPECT_TRUE(AIRAppUtils::getPathForLocalFileName(unsafe).isNull()) << unsafe;
+    EXPECT_FALSE(ProtectedMembers::deleteFile(unsafe)) << unsafe;
+  }
+
+  touch(userFolder() + "/clip.metadata");
+  touch(TestEnvironment::home() + "/outside.metadata");
+  EXPECT_TRUE(ProtectedMembers::deleteFile("clip.metadata"));
+  EXPECT_FALSE(QFile::exists(userFolder() + "/clip.metadata"));
+  EXPECT_FALSE(ProtectedMembers::deleteFile("clip.metadata"));  // gone already
+  EXPECT_FALSE(ProtectedMembers::deleteFile("../../../outside.metadata"));
+  EXPECT_TRUE(QFile::exists(TestEnvironment::home() + "/outside.metadata"));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "cast/CastDeviceUtils.h"
 #include "framework/ActionBar.h"
+#include "framework/VectorIcon.h"
 #include "kit/CustomAlert.h"
 #include "kit/IconLabel.h"
 #include "shell/Core_View.h"
@@ -323,7 +324,7 @@ TEST_P(CoreViewForms, ScreenshotsOfThePhoneActionBarAndAPushedScreen) {
     app->repaint();
     const QString form = phone ? "phone" : "tablet";
     const QImage shot = app->grab().toImage();
-    ASSERT_TRUE(shot.save(dir + "/navigation-pushed-placeholder-" + form + ".png"));
+    ASSERT_TRUE(shot.save(dir + "/navigation-pushed-screen-" + form + ".png"));
     ActionBar* bar = navigator()->actionBar();
     ASSERT_NE(bar, nullptr);
     const QRect barRect(bar->mapTo(app.get(), QPoint()), bar->size());
@@ -332,9 +333,12 @@ TEST_P(CoreViewForms, ScreenshotsOfThePhoneActionBarAndAPushedScreen) {
     // The screen fills the navigator under its bar.
     const QRect screenRect(active()->mapTo(app.get(), QPoint()), active()->size());
     EXPECT_GE(screenRect.top(), barRect.bottom());
-    auto* label = active()->findChild<QLabel*>("screenClassLabel");
+    // The movie detail screen (its data is no title: "N/A").
+    EXPECT_EQ(ViewController::screenClassOf(active()),
+              phone ? "View_DetailView_Movie_Mobile" : "View_DetailView_Movie_Tablet");
+    auto* label = active()->findChild<QLabel*>("titleLabel");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), phone ? "View_DetailView_Movie_Mobile" : "View_DetailView_Movie_Tablet");
+    EXPECT_EQ(label->text(), "N/A");
     EXPECT_TRUE(screenRect.contains(QRect(label->mapTo(app.get(), QPoint()), label->size())));
     // Back at the left end of the bar.
     QPushButton* back = current()->backButton();
@@ -358,6 +362,36 @@ TEST_P(CoreViewForms, ScreenshotsOfThePhoneActionBarAndAPushedScreen) {
       QPushButton* logo = current()->logoButton();
       EXPECT_LT(logo->mapTo(app.get(), QPoint()).x(), barRect.left() + 20);
     }
+  }
+}
+
+// The whole-screen warning wears the product look: the warning icon above
+// light text, readable on the dark screen.
+TEST_P(CoreViewForms, TheWarningScreenShowsItsIconAndLightText) {
+  const bool phone = GetParam();
+  {
+    startApplication(phone);
+    ContentScreen* screen = push<ContentScreen>(false);
+    screen->showWarningScreen("There is no Internet connection available!");
+    settle();
+    IconLabel* label = screen->warningLabel();
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->skin(), nullptr);
+    EXPECT_STREQ(label->skin()->metaObject()->className(), "Skin_WarningIconLabel");
+    app->repaint();
+    const QImage shot = app->grab().toImage();
+    QDir().mkpath(TestEnvironment::screenshotDir());
+    shot.save(TestEnvironment::screenshotDir() + "/warning-screen-" + (phone ? "phone" : "tablet") + ".png");
+    const QRect r(label->mapTo(app.get(), QPoint()), label->size());
+    int light = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) light += qGray(shot.pixel(x, y)) > 0xB0;
+    EXPECT_GT(light, 60) << "the text and icon are drawn light";
+    // The icon stands above the text, both centred on the label.
+    auto* icon = label->findChild<VectorIcon*>();
+    auto* text = label->findChild<QLabel*>(QStringLiteral("labelDisplay"));
+    ASSERT_TRUE(icon && text);
+    EXPECT_LT(icon->mapTo(label, QPoint()).y(), text->mapTo(label, QPoint()).y());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "framework/View.h"
 #include "framework/ViewNavigator.h"
 #include "shell/CustomViewNavigatorApplication.h"
+#include "services/ConfigData.h"
 #include "services/ModelLocator.h"
 #include "shell/PlaceholderMenu.h"
 #include "shell/RyvMediaPlayer_Tablet.h"
@@ -51,6 +53,12 @@ class NavigationFixture : public ::testing::Test {
     steps.isOnline = [this] { return isOnline; };
     // No promotion check at start-up: navigation tests send no request of their own.
     steps.checkForActivePromotion = [] {};
+    // The screens' own requests (the catalogue lists load) go where nothing listens.
+    const auto loadSettings = steps.setConfigData;
+    steps.setConfigData = [loadSettings](const std::optional<QByteArray>& document) {
+      loadSettings(document);
+      ConfigData::baseApiUrl = unreachableAddress();
+    };
     if (recordMenu)
       steps.makeMenu = [this](bool, bool) -> IApplicationMenu* {
         menu = new RecordingMenu;
@@ -72,6 +80,14 @@ class NavigationFixture : public ::testing::Test {
     // the backend cannot be reached).
     waitUntilSetUp();
     settle();
+  }
+  // A loopback address where nothing listens.
+  static QString unreachableAddress() {
+    QTcpServer closed;
+    if (!closed.listen(QHostAddress::LocalHost)) return QStringLiteral("http://127.0.0.1:9");
+    const QString address = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    return address;
   }
   void waitUntilSetUp() {
     QElapsedTimer guard;

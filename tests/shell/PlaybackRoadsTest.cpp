@@ -11,7 +11,7 @@
 
 #include "LocalShop.h"
 #include "cast/CastDeviceUtils.h"
-#include "cast/ICastDeviceHandler.h"
+#include "cast/CastDeviceHandler.h"
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"
 #include "services/AIRErrorUtils.h"
@@ -23,6 +23,7 @@
 #include "services/NetworkUtils.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/MobileUtils.h"
+#include "kit/ProcessIndicator.h"
 #include "shell/NavigationFixture.h"
 #include "shell/ViewsUtils.h"
 #include "support/BackendShopFixture.h"
@@ -30,35 +31,29 @@
 namespace {
 
 // A cast device as the cast manager sees it: what it was told, and how it answers.
-class RecordingCastDevice : public ICastDeviceHandler {
+class RecordingCastDevice : public CastDeviceHandler {
  public:
   struct Load {
-    QString link, imageUrl, title, vendorId, definition;
-    QVariant customData;
+    QString link, imageUrl, title, vendorId, definition, extra;
     double startTimeMs = -1;
     bool autoPlay = false;
   };
 
+  RecordingCastDevice() : CastDeviceHandler(nullptr, nullptr, QString(), QString(), {}) {}
+
   bool isConnected() const override { return connected; }
-  QString deviceName() const override { return name; }
-  int deviceType() const override { return type; }
-  QString getPlatformType() const override { return token; }
+  QString platformType() const override { return token; }
   void stopCurrentMedia() override { ++stops; }
   bool loadMedia(const QString& link, const QString& imageUrl, const QString& title, const QString& vendorId,
-                 const QString& definition, const QVariant& customData, double startTimeMs,
-                 bool autoPlay) override {
-    loads.append({link, imageUrl, title, vendorId, definition, customData, startTimeMs, autoPlay});
+                 const QString& definition, const QString& extra, double startTimeMs, bool autoPlay) override {
+    loads.append({link, imageUrl, title, vendorId, definition, extra, startTimeMs, autoPlay});
     return accepts;
   }
-  void displayPlayerController() override { ++controllers; }
 
   bool connected = true;
   bool accepts = true;
-  QString name = QStringLiteral("Living Room TV");
-  int type = 0;
   QString token = QStringLiteral("samsung-smart-tv");
   int stops = 0;
-  int controllers = 0;
   QList<Load> loads;
 };
 
@@ -86,14 +81,20 @@ class PlaybackRoads : public NavigationFixture {
   }
   void TearDown() override {
     CastDeviceUtils::setCurrentDeviceHandler(nullptr);
+    CastDeviceUtils::setSelectedDevice(nullptr);
+    CastDeviceUtils::setCastPlayerControllerDisplay({});
     NavigationFixture::TearDown();
   }
 
   std::shared_ptr<RecordingCastDevice> connectDevice(int type, const QString& token) {
     auto device = std::make_shared<RecordingCastDevice>();
-    device->type = type;
     device->token = token;
+    auto chosen = std::make_shared<CastDeviceVO>();
+    chosen->type = type;
+    chosen->name = QStringLiteral("Living Room TV");
+    CastDeviceUtils::setSelectedDevice(chosen);
     CastDeviceUtils::setCurrentDeviceHandler(device);
+    CastDeviceUtils::setCastPlayerControllerDisplay([this] { ++controllers; });
     return device;
   }
 
@@ -154,6 +155,7 @@ class PlaybackRoads : public NavigationFixture {
   }
 
   LocalShop shop;
+  int controllers = 0;  // how often the remote player was asked for
   QTemporaryDir dir;
 };
 
@@ -418,6 +420,24 @@ TEST_F(PlaybackRoads, ChoosingThisDeviceStopsTheCastMediaAndPlaysHere) {
 
 // ---- The cast device ---------------------------------------------------------------
 
+TEST_F(PlaybackRoads, TheDefinitionChoiceTakesItsLabelsFromTheMessageTable) {
+  MobileMessageUtils::loadMessageFromResource(QByteArray(
+      "<errorMessages><DEFINITION_SD>Standard</DEFINITION_SD><DEFINITION_HD>High</DEFINITION_HD></errorMessages>"));
+  auto device = connectDevice(1, "google-chromecast");
+  ViewController::pushPlayerViewAndStartPlaying(title("FOX-1002"));  // owned in HD
+  choose("Living Room TV");
+  ASSERT_TRUE(waitForOutcome(device.get()));
+  ASSERT_TRUE(CustomAlert::isShowing());
+  const auto& buttons = CustomAlert::view()->buttons();
+  ASSERT_EQ(buttons->size(), 3);
+  EXPECT_EQ(buttons->at(0).label, "Standard");
+  EXPECT_EQ(buttons->at(1).label, "High");
+  choose("High");
+  ASSERT_TRUE(waitUntil([&] { return !device->loads.isEmpty() || CustomAlert::isShowing(); }));
+  ASSERT_EQ(device->loads.size(), 1);
+  EXPECT_EQ(device->loads[0].link, shopLink("FOX-1002", "hd720", "cast.mp4"));
+}
+
 TEST_F(PlaybackRoads, ChoosingTheCastDeviceHandsOverTheBoughtDefinition) {
   auto device = connectDevice(1, "google-chromecast");
   const DigitalItemPtr item = title("FOX-1002");  // owned in HD
@@ -454,12 +474,12 @@ TEST_F(PlaybackRoads, ChoosingTheCastDeviceHandsOverTheBoughtDefinition) {
   EXPECT_EQ(load.title, "Title of FOX-1002");
   EXPECT_EQ(load.vendorId, "FOX-1002");
   EXPECT_EQ(load.definition, "sd480");  // the title's own definition, not the chosen one
-  EXPECT_FALSE(load.customData.isValid());
+  EXPECT_TRUE(load.extra.isNull());
   EXPECT_EQ(load.startTimeMs, 0);
   EXPECT_TRUE(load.autoPlay);
   EXPECT_EQ(linkRequests()[0].form().value("platform"), "SS");
   EXPECT_EQ(linkRequests()[0].form().value("definition"), "hd720");
-  EXPECT_EQ(device->controllers, 1);  // at once
+  EXPECT_EQ(controllers, 1);  // at once
   EXPECT_FALSE(playerShows());
 }
 
@@ -485,11 +505,11 @@ TEST_F(PlaybackRoads, PlayerCastButtonShowsTheRemoteTwoSecondsLater) {
   EXPECT_EQ(device->loads[0].link, shopLink("UNI-1006", "sd480", "cast.mp4"));
   EXPECT_EQ(device->loads[0].startTimeMs, 90000);
   EXPECT_EQ(handlerRuns, 1);
-  EXPECT_EQ(device->controllers, 0);
+  EXPECT_EQ(controllers, 0);
   scheduler.advance(1999);
-  EXPECT_EQ(device->controllers, 0);
+  EXPECT_EQ(controllers, 0);
   scheduler.advance(1);
-  EXPECT_EQ(device->controllers, 1);
+  EXPECT_EQ(controllers, 1);
 }
 
 TEST_F(PlaybackRoads, RefusedHandOverIsReportedAndRunsNothing) {
@@ -505,7 +525,7 @@ TEST_F(PlaybackRoads, RefusedHandOverIsReportedAndRunsNothing) {
   EXPECT_EQ(device->loads[0].startTimeMs, 5000);
   EXPECT_EQ(alertMessage(), "Failed to playback on selected device.\nPlease try again later.");
   EXPECT_EQ(handlerRuns, 0);
-  EXPECT_EQ(device->controllers, 0);
+  EXPECT_EQ(controllers, 0);
   settle();
   EXPECT_TRUE(shop.requests().isEmpty());
 }
@@ -522,11 +542,13 @@ TEST_F(PlaybackRoads, NoConnectedDeviceMeansNoCast) {
   EXPECT_EQ(CastDeviceUtils::loadMedia("l", "i", "t", "v", "sd480"), false);
   CastDeviceUtils::stopCurrentMedia();
   EXPECT_EQ(device->stops, 0);
-  // No handler at all: no name, no type, no token.
+  // The name and the type are the selected device's, the token the handler's.
   CastDeviceUtils::setCurrentDeviceHandler(nullptr);
+  EXPECT_EQ(CastDeviceUtils::getSelectedCastDeviceName(), "Living Room TV");
+  EXPECT_TRUE(CastDeviceUtils::getConnectedDevicePlatformType().isNull());
+  CastDeviceUtils::setSelectedDevice(nullptr);
   EXPECT_TRUE(CastDeviceUtils::getSelectedCastDeviceName().isNull());
   EXPECT_EQ(CastDeviceUtils::getSelectedDeviceType(), -1);
-  EXPECT_TRUE(CastDeviceUtils::getConnectedDevicePlatformType().isNull());
   EXPECT_FALSE(CastDeviceUtils::isConnected());
 }
 
@@ -718,4 +740,14 @@ TEST_F(PlaybackRoads, SilentDetailsAnswerStopsWithoutAWord) {
   EXPECT_FALSE(CustomAlert::isShowing());
   EXPECT_TRUE(linkRequests().isEmpty());
   EXPECT_TRUE(device->loads.isEmpty());
+}
+
+TEST_F(PlaybackRoads, CastHandlersReportThroughTheBusyAndErrorIndicator) {
+  ProcessIndicator::showProgress(QStringLiteral("Connecting..."));
+  ASSERT_TRUE(ProcessIndicator::isShowing());
+  CastDeviceHandler::showError(MobileMessageUtils::CHROME_CAST_FAILED_TO_LAUNCH_APP);
+  EXPECT_FALSE(ProcessIndicator::isShowing());  // the overlay gives way to the warning
+  ASSERT_TRUE(CustomAlert::isShowing());
+  EXPECT_EQ(alertMessage(), "Failed to launch receiver app on ChromeCast device.\n Please try again later.");
+  EXPECT_EQ(CustomAlert::view()->title(), "Information");
 }

@@ -122,12 +122,21 @@ TEST_F(ProcessIndicatorTest, ErrorClosesTheOverlayBeforeTheWarningAlert) {
   EXPECT_TRUE(CustomAlert::isShowing());
 }
 
-TEST_F(ProcessIndicatorTest, ReplacedErrorAlertNeverCallsItsCloseFunction) {
+// What a screen disabled for the first error (its inputs) comes back when a
+// second error replaces it.
+TEST_F(ProcessIndicatorTest, AReplacedErrorAlertStillRunsItsCloseFunctionOnce) {
   int first = 0, second = 0;
-  ProcessIndicator::error("first", [&](const CustomAlertEvent&) { ++first; });
+  QVariant firstValue = "unset";
+  ProcessIndicator::error("first", [&](const CustomAlertEvent& e) {
+    ++first;
+    firstValue = e.value();
+  });
   ProcessIndicator::error("second", [&](const CustomAlertEvent&) { ++second; });
+  EXPECT_EQ(first, 1);
+  EXPECT_TRUE(firstValue.isNull()) << "closed without a chosen button";
+  EXPECT_EQ(second, 0);
   CustomAlert::view()->buttonControls()[0]->click();
-  EXPECT_EQ(first, 0);
+  EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
 }
 

@@ -256,6 +256,8 @@ TEST_F(ViewControllerRoads, PopRebuildsTheListFromTheSameDataAndItsCache) {
   QPointer<View> list = active();
   const ViewDataPtr listData = list->data();
   EXPECT_EQ(listData->value("serviceDataName"), "/watch-movies/");
+  EXPECT_FALSE(ScreenRegistry::isPlaceholder("Core_WebsiteItem_Movie"));
+  EXPECT_EQ(qobject_cast<PlaceholderScreen*>(list.data()), nullptr);  // the list screen itself
   static_cast<Core_View*>(list.data())->initDataCache();
   listData->dataCache()->setValue("scrollPosition", 420);
   ViewController::pushViewWithData(ViewsUtils::VIEW_MOVIE_DETAILS, ViewData::create({{"info", "t1"}}));
@@ -268,6 +270,9 @@ TEST_F(ViewControllerRoads, PopRebuildsTheListFromTheSameDataAndItsCache) {
   EXPECT_EQ(activeClass(), "Core_WebsiteItem_Movie");
   EXPECT_EQ(active()->data(), listData);
   EXPECT_EQ(active()->data()->dataCache()->value("scrollPosition"), 420);
+  // The list kept its own state beside it.
+  EXPECT_TRUE(active()->data()->dataCache()->contains("verticalScrollPosition"));
+  EXPECT_TRUE(active()->data()->dataCache()->contains("currentLoadedPage"));
 }
 
 TEST_F(ViewControllerRoads, PlaceholderShowsClassViewIdAndTitle) {

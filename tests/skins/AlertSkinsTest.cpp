@@ -111,13 +111,16 @@ TEST_F(AlertSkinsTest, ProductAlertSkinAndItsWidthRule) {
 TEST_F(AlertSkinsTest, LeftAlignedChoiceListWithDeviceMarks) {
   sheet.loadString("QPushButton.mobileType { icon: \"icons/vector_loader.svg\"; }");
   makeRoot(1024, 600);
-  CustomAlert::show("Play on", "Choose a device", {{"Living room", 1, "samsungSmartTVType"}, {"This device", 2, "mobileType"}},
+  CustomAlert::show("Play on", "Choose a device",
+                    {{"Living room", 1, "samsungSmartTVType"}, {"This device", 2, "mobileType"}, {"Other", 3, ""}},
                     {}, CustomAlert::LAYOUT_VERTICAL, "leftAlign");
   CustomAlert_View* view = CustomAlert::view();
   EXPECT_TRUE(view->findChild<QLabel*>("messageLb")->alignment() & Qt::AlignLeft);
   EXPECT_TRUE(view->findChild<QLabel*>("titleLb")->alignment() & Qt::AlignLeft);
-  EXPECT_TRUE(view->buttonControls()[0]->icon().isNull());
+  // The application's cast style marks the TV; the rule above this device; a device of no kind gets nothing.
+  EXPECT_FALSE(view->buttonControls()[0]->icon().isNull());
   EXPECT_FALSE(view->buttonControls()[1]->icon().isNull());
+  EXPECT_TRUE(view->buttonControls()[2]->icon().isNull());
   CustomAlert::cancel();
   CustomAlert::show("Plain", "T");
   EXPECT_TRUE(CustomAlert::view()->findChild<QLabel*>("messageLb")->alignment() & Qt::AlignHCenter);
@@ -229,7 +232,7 @@ TEST_F(AlertSkinsTest, SplashShowsTheImageOfTheFormAndSpinsFromTheFirstFrame) {
     QString image;
     const char* shot;
   } cases[] = {
-      {DeviceProfile::Phone, {480, 800}, ":/images/splash/splashLogo_320.jpg", "splash_phone"},
+      {DeviceProfile::Phone, {480, 800}, ":/images/splash/splashLogo_320.svg", "splash_phone"},
       {DeviceProfile::Tablet, {1280, 800}, ":/images/splash/splashLogo_800.jpg", "splash_tablet"},
   };
   for (const Case& c : cases) {
@@ -258,6 +261,12 @@ TEST_F(AlertSkinsTest, SplashShowsTheImageOfTheFormAndSpinsFromTheFirstFrame) {
     const QColor mark = shot.pixelColor(c.size.width() / 2 - int(std::min(c.size.width(), c.size.height()) * 0.12),
                                         int(c.size.height() * 0.42));
     EXPECT_GT(mark.red(), 180) << c.shot;
+    // The picture fills the screen: no darker band at the top or the bottom.
+    EXPECT_EQ(splash->backgroundImage()->size(), c.size);
+    const QColor top = shot.pixelColor(c.size.width() / 2, 2);
+    EXPECT_GT(top.blue(), 0x28) << c.shot << ": the top row is the picture's light end, not a band";
+    const QColor bottom = shot.pixelColor(10, c.size.height() - 3);
+    EXPECT_NEAR(bottom.blue(), 0x0d, 8) << c.shot;
     EXPECT_LT(mark.blue(), 120) << c.shot;
     root->layers()->removeLayer(splash);
     delete splash;

@@ -50,6 +50,9 @@ TEST_F(MenuSkinsTest, TabletBarWithADropDownOpen) {
   EXPECT_EQ(moviesSkin->contentHolder()->geometry().left(), padding.left);
   EXPECT_EQ(moviesSkin->height() - moviesSkin->contentHolder()->geometry().bottom() - 1, padding.bottom);
   EXPECT_EQ(moviesSkin->hozLayout()->spacing(), movies->styles().integer("iconGap"));
+  // The title stands in the entry's middle.
+  QWidget* title = moviesSkin->menuTitle();
+  EXPECT_NEAR(title->mapTo(movies, QPoint()).y() + title->height() / 2.0, movies->height() / 2.0, 1.0);
   // The style sheet's icon: 20 high, iconRatio 1.25 -> 16 wide.
   ASSERT_NE(movies->icon(), nullptr);
   EXPECT_EQ(movies->icon()->objectName(), "vectorIcon");

@@ -401,4 +401,46 @@ TEST_F(StageTextSkinTest, ScreenshotsFocusedFrozenAndWithPrompt) {
   EXPECT_EQ(shot.pixel(300, 44) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+// The darkest pixel and the rows holding ink (gray < 128) within rect.
+struct Ink {
+  int darkest = 255;
+  int top = -1;
+  int bottom = -1;
+};
+Ink inkIn(const QImage& shot, const QRect& rect) {
+  Ink ink;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const int gray = qGray(shot.pixel(x, y));
+      ink.darkest = std::min(ink.darkest, gray);
+      if (gray >= 128) continue;
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+    }
+  return ink;
+}
+
+TEST_F(StageTextSkinTest, TypedTextSitsInTheInputsMiddleAndAPromptIsDimmer) {
+  input->setText(QStringLiteral("HHxxgg"));
+  auto* prompted = makeInput(QRect(20, 120, 300, 44));
+  prompted->setPrompt(QStringLiteral("HHxxgg"));
+  settle();
+  const QImage shot = root->grab().toImage();
+  save(shot, QStringLiteral("textinput-text-and-prompt.png"));
+
+  // The input spans rows 40 to 83: the text's ink is centred on row 62.
+  const Ink typed = inkIn(shot, QRect(28, 41, 120, 42));
+  ASSERT_GE(typed.top, 0) << "no typed text drawn";
+  EXPECT_NEAR((typed.top + typed.bottom) / 2.0, 62, 3);
+  // The field itself ends inside the input.
+  QWidget* editor = fieldOf(input)->editor();
+  EXPECT_LE(editor->mapTo(root.get(), QPoint(0, editor->height())).y(), 84 - 6);
+
+  // The prompt, the same text, stands at the same height and is drawn dimmer.
+  const Ink prompt = inkIn(shot, QRect(28, 121, 120, 42));
+  ASSERT_LT(prompt.darkest, 255) << "no prompt drawn";
+  EXPECT_GT(prompt.darkest, typed.darkest + 40);
+  if (prompt.top >= 0) EXPECT_NEAR((prompt.top + prompt.bottom) / 2.0 - 80, (typed.top + typed.bottom) / 2.0, 3);
+}
+
 }  // namespace

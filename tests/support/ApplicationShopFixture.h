@@ -21,13 +21,13 @@
 #include "shell/ViewController.h"
 #include "support/BackendShopFixture.h"
 
-// The application (tablet, placeholder screens) started against the local
-// shop, online: its first connectivity answer is given by the test, its own
+// The application (a tablet unless `phone`, with the screens that exist and
+// placeholders for the others) started against the local shop, online: its first connectivity answer is given by the test, its own
 // promotion check at start-up only runs when asked for.
 class ApplicationShopFixture : public BackendShopFixture {
  protected:
   void startApplication(const QStringList& launchArguments = {}, bool withStartupPromotionCheck = false) {
-    DeviceProfile::useTabletFixture();
+    phone ? DeviceProfile::usePhoneFixture() : DeviceProfile::useTabletFixture();
     ViewController::reset();
     auto steps = CustomViewNavigatorApplication::defaultSteps();
     // The shop fixture loaded the settings already.
@@ -46,7 +46,7 @@ class ApplicationShopFixture : public BackendShopFixture {
     app = std::make_unique<RyvMediaPlayer_Tablet>(steps);
     app->castDeviceConfigXML.reset();
     app->launchArguments = launchArguments;
-    app->resize(DeviceProfile::defaultWindowSize(DeviceProfile::Tablet));
+    app->resize(DeviceProfile::defaultWindowSize(phone ? DeviceProfile::Phone : DeviceProfile::Tablet));
     app->start();
     app->show();
   }
@@ -101,6 +101,7 @@ class ApplicationShopFixture : public BackendShopFixture {
 
   QObject watcher;
   QStringList finishedPaths;
+  bool phone = false;
   bool online = true;
   int startupPromotionChecks = 0;
   std::function<void()> statusListener;

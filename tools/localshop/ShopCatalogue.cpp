@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QSet>
 
 #include <algorithm>
 
@@ -23,6 +24,23 @@ bool hasGenre(const QJsonObject& title, const QString& genre) {
 QString stripTags(QString vendorId) {
   for (const char* tag : {"_OWN_SD", "_OWN_HD", "_RENT_SD", "_RENT_HD"}) vendorId.remove(QLatin1String(tag));
   return vendorId;
+}
+
+const char* const kOptionKeys[] = {"RENT_SD", "RENT_HD", "OWN_SD", "OWN_HD"};
+
+// The option keys an account's list ("owned" or "rented") holds of a title: an
+// entry with a purchase tag ("RS-1004_OWN_SD") holds that option, a bare vendor
+// id the title's own definition.
+QSet<QString> heldIn(const QJsonArray& entries, const QString& kind, const QJsonObject& title) {
+  QSet<QString> held;
+  const QString vendor = title.value("vendor_id").toString();
+  for (const QJsonValue& e : entries) {
+    const QString entry = e.toString();
+    if (stripTags(entry) != vendor) continue;
+    if (entry == vendor) held.insert(kind + "_" + title.value("definition").toString().toUpper());
+    else held.insert(entry.mid(vendor.size() + 1));
+  }
+  return held;
 }
 
 }  // namespace
@@ -159,7 +177,7 @@ QJsonObject ShopCatalogue::productDetails(int productId, const QString& vendorId
   details["director"] = title.value("director").toString(show.value("director").toString());
   details["actors"] = title.value("actors").toString(show.value("actors").toString());
   details["trailerURL"] = address(QStringLiteral("/media/trailers/%1.mp4").arg(id));
-  details["purchaseOptions"] = title.value("purchaseOptions");
+  if (title.contains("prices")) details["purchaseOptions"] = purchaseOptions(title, username);
   // An episode may be shown where its TV show may.
   if (!title.contains("supported_platforms"))
     details["supported_platforms"] = show.value("supported_platforms");
@@ -171,9 +189,32 @@ QJsonObject ShopCatalogue::productDetails(int productId, const QString& vendorId
                                  {"name", s.toObject().value("name")}});
     details["seasons"] = seasons;
   }
-  if (!username.isEmpty() && owns(username, vendor))
-    details["purchasedDefinition"] = title.value("definition");
+  if (!username.isEmpty() && owns(username, vendor)) {
+    const QSet<QString> held = heldOptions(username, title);
+    const bool hd = held.contains("OWN_HD") || held.contains("RENT_HD");
+    details["purchasedDefinition"] = held.isEmpty() || hd ? title.value("definition").toString() : QStringLiteral("SD");
+  }
   return details;
+}
+
+QSet<QString> ShopCatalogue::heldOptions(const QString& username, const QJsonObject& title) const {
+  const QJsonObject u = user(username);
+  return heldIn(u.value("owned").toArray(), "OWN", title) + heldIn(u.value("rented").toArray(), "RENT", title);
+}
+
+QJsonObject ShopCatalogue::purchaseOptions(const QJsonObject& title, const QString& username) const {
+  const QJsonObject prices = title.value("prices").toObject();
+  const QSet<QString> held = username.isEmpty() ? QSet<QString>() : heldOptions(username, title);
+  QJsonObject options;
+  int n = 0;
+  for (const char* key : kOptionKeys) {
+    ++n;
+    if (!prices.contains(key)) continue;
+    options[key] = QJsonObject{{"id", title.value("id").toInt() * 10 + n},
+                               {"price", prices.value(key).toDouble()},
+                               {"salable", !held.contains(key)}};
+  }
+  return options;
 }
 
 QJsonObject ShopCatalogue::links(const QString& vendorId, const QString& definition) const {
@@ -186,7 +227,10 @@ QJsonObject ShopCatalogue::links(const QString& vendorId, const QString& definit
   QJsonObject data;
   for (const QString& def : offered) {
     const QString stem = address(QStringLiteral("/media/%1/%2/").arg(vendor, def));
-    data[def] = QJsonObject{{"EST", stem + "download.mp4"}, {"HDS", stem + "stream.f4m"}, {"SS", stem + "cast.mp4"}};
+    // The file's own name tells the titles apart in one download folder.
+    data[def] = QJsonObject{{"EST", stem + vendor + "_" + def + ".mp4"},
+                            {"HDS", stem + "stream.f4m"},
+                            {"SS", stem + "cast.mp4"}};
   }
   return data;
 }
@@ -195,9 +239,8 @@ QJsonArray ShopCatalogue::userMovies(const QString& username) const {
   const QJsonObject u = user(username);
   QJsonArray out;
   for (const QJsonValue& v : movies_) {
-    const QString vendor = v.toObject().value("vendor_id").toString();
-    const bool rented = u.value("rented").toArray().contains(vendor);
-    if (!rented && !u.value("owned").toArray().contains(vendor)) continue;
+    const bool rented = !heldIn(u.value("rented").toArray(), "RENT", v.toObject()).isEmpty();
+    if (!rented && heldIn(u.value("owned").toArray(), "OWN", v.toObject()).isEmpty()) continue;
     QJsonObject item = listItem(v.toObject(), false);
     item["purchased"] = true;
     if (rented) item["time_left"] = "47 hours";
@@ -226,8 +269,7 @@ bool ShopCatalogue::owns(const QString& username, const QString& vendorId) const
   bool episode = false;
   QJsonObject show;
   const QJsonObject title = findByVendor(vendorId, &episode, &show);
-  const QString vendor = title.value("vendor_id").toString();
-  if (u.value("owned").toArray().contains(vendor) || u.value("rented").toArray().contains(vendor)) return true;
+  if (!title.isEmpty() && !heldOptions(username, title).isEmpty()) return true;
   const QJsonValue showId = episode ? show.value("id") : title.value("id");
   return u.value("ownedShows").toArray().contains(showId);
 }

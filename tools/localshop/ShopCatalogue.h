@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 
 // The shop's titles, genres, banners and accounts, read from the JSON fixtures
@@ -33,6 +34,11 @@ class ShopCatalogue {
   // Accounts: the fixture record of the user, empty when unknown.
   QJsonObject user(const QString& username) const;
   bool owns(const QString& username, const QString& vendorId) const;
+  // The purchase options of a movie ("RENT_SD", "RENT_HD", "OWN_SD", "OWN_HD",
+  // where it has the definition), each with its product `id`, its `price` and
+  // whether the viewer may still buy it (`salable`: false for what the signed-in
+  // viewer owns or rents).
+  QJsonObject purchaseOptions(const QJsonObject& title, const QString& username) const;
 
   int movieCount() const { return int(movies_.size()); }
   int showCount() const { return int(shows_.size()); }
@@ -41,6 +47,8 @@ class ShopCatalogue {
   QJsonObject listItem(const QJsonObject& title, bool tv) const;
   QJsonObject findByVendor(const QString& vendorId, bool* isEpisode, QJsonObject* show) const;
   QString address(const QString& path) const { return base_ + path; }
+  // The option keys of a title the account owns or rents.
+  QSet<QString> heldOptions(const QString& username, const QJsonObject& title) const;
 
   QString base_;
   QJsonArray movies_;

@@ -3,6 +3,7 @@
 #include <QTextStream>
 
 #include "LocalShop.h"
+#include "ShopSsdpResponder.h"
 
 int main(int argc, char** argv) {
   // The posters are drawn with fonts; no window is ever shown.
@@ -13,12 +14,30 @@ int main(int argc, char** argv) {
   QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1"),
                                 QStringLiteral("port"), QStringLiteral("8088"));
   parser.addOption(portOption);
+  QCommandLineOption mediaOption(QStringLiteral("media-dir"), QStringLiteral("Folder of the files served under /media/"),
+                                 QStringLiteral("folder"));
+  parser.addOption(mediaOption);
+  QCommandLineOption ssdpOption(QStringLiteral("ssdp-port"),
+                                QStringLiteral("Answer SSDP searches for the shop's TV on this port of 127.0.0.1"),
+                                QStringLiteral("port"));
+  QCommandLineOption typeOption(QStringLiteral("tv-service-type"), QStringLiteral("The TV's UPnP service type"),
+                                QStringLiteral("type"), QStringLiteral("urn:demo-localshop:service:MultiScreenService:1"));
+  parser.addOption(ssdpOption);
+  parser.addOption(typeOption);
   parser.process(app);
   LocalShop shop;
+  if (parser.isSet(mediaOption)) shop.setMediaDir(parser.value(mediaOption));
   if (!shop.listen(parser.value(portOption).toUShort())) {
     QTextStream(stderr) << "localshop: cannot listen on port " << parser.value(portOption) << "\n";
     return 1;
   }
   QTextStream(stdout) << "localshop on " << shop.baseUrl() << "\n";
+  ShopSsdpResponder responder;
+  if (parser.isSet(ssdpOption)) {
+    if (!responder.listen(parser.value(ssdpOption).toUShort(), parser.value(typeOption), shop.baseUrl()))
+      QTextStream(stderr) << "localshop: cannot answer SSDP on port " << parser.value(ssdpOption) << "\n";
+    else
+      QTextStream(stdout) << "localshop TV answers SSDP on 127.0.0.1:" << responder.port() << "\n";
+  }
   return app.exec();
 }

@@ -13,8 +13,11 @@
 #include <memory>
 
 #include "LocalShop.h"
+#include "framework/ApplicationRoot.h"
 #include "framework/BackKeyAdapter.h"
 #include "framework/CallLater.h"
+#include "kit/CustomAlert.h"
+#include "kit/CustomAlert_View.h"
 #include "kit/MobileWebViewComponent.h"
 #include "kit/ProcessIndicatorView.h"
 #include "kit/ProcessIndicator.h"
@@ -365,8 +368,8 @@ TEST_F(WebView, CoverSetBeforeTheStageKeepsTheViewOffItAfterLayout) {
 
 TEST_F(WebView, AViewMadeUnderTheCoverWaitsOffTheStage) {
   ASSERT_TRUE(loadAndWait(dataPage("before")));
-  web->setCoverVisible(true);
   web->dispose();
+  web->setCoverVisible(true);
   ASSERT_TRUE(loadAndWait(dataPage("after")));  // loads while off the stage
   EXPECT_FALSE(web->isWebViewOnStage());
   EXPECT_EQ(web->title(), QStringLiteral("after"));
@@ -534,6 +537,95 @@ TEST_F(WebView, ShopPageUnderCoverAndSnapshotOffscreen) {
   EXPECT_NE(inside, outside);
   EXPECT_LT(inside.lightness(), snapshotCentre.lightness());
   EXPECT_FALSE(web->isWebViewOnStage());
+}
+
+}  // namespace
+
+namespace {
+
+// Disposed or destroyed under its own cover, the component takes the cover
+// and its own overlay down; another operation's overlay stays.
+TEST_F(WebView, DisposedOrDestroyedUnderItsCoverTakesItsOverlayDown) {
+  struct Case {
+    const char* name;
+    bool destroy;
+    QString otherMessage;
+  } cases[] = {
+      {"disposed", false, QString()},
+      {"destroyed", true, QString()},
+      {"disposed, another operation's overlay", false, QStringLiteral("Downloading...")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!web) {
+      web = new MobileWebViewComponent(stage.get());
+      web->setProfile(profile.get());
+    }
+    web->load(dataPage("covered"));
+    web->setCoverVisible(true);
+    if (!c.otherMessage.isNull()) ProcessIndicator::showProgress(c.otherMessage);
+    ASSERT_TRUE(ProcessIndicator::isShowing());
+    if (c.destroy) {
+      delete web;
+      web = nullptr;
+    } else {
+      web->dispose();
+      EXPECT_FALSE(web->coverVisible());
+      EXPECT_EQ(web->coverShape(), nullptr);
+    }
+    EXPECT_EQ(ProcessIndicator::isShowing(), !c.otherMessage.isNull());
+    ProcessIndicator::close();
+  }
+}
+
+// On the application the page floats above the screens but beneath the
+// alert and the busy overlay, whichever way it comes back on the stage.
+TEST_F(WebView, ThePageStaysBeneathTheApplicationsLayers) {
+  ApplicationRoot root;
+  root.resize(640, 480);
+  auto* onRoot = new MobileWebViewComponent(&root);
+  onRoot->setProfile(profile.get());
+  onRoot->setGeometry(0, 0, 400, 300);
+  root.show();
+  QSignalSpy done(onRoot, &MobileWebViewComponent::complete);
+  onRoot->load(dataPage("layers"));
+  ASSERT_TRUE(done.wait(kLoadTimeoutMs) || done.count() > 0);
+  const auto stackIndex = [&](QWidget* w) { return root.children().indexOf(w); };
+
+  CustomAlert::show("An alert over the page", "T", {{"OK", true, {}}});
+  QWidget* alert = CustomAlert::view();
+  ASSERT_NE(alert, nullptr);
+  ASSERT_GE(stackIndex(alert), 0);
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"snapshot dropped", [&] {
+         onRoot->setSnapshotMode(true);
+         onRoot->setSnapshotMode(false);
+       }},
+      {"cover lifted", [&] {
+         onRoot->setCoverVisible(true);
+         onRoot->setCoverVisible(false);
+       }},
+      {"shown again", [&] {
+         onRoot->hideWebView();
+         onRoot->showWebView();
+       }},
+  };
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    step();
+    ASSERT_TRUE(onRoot->isWebViewOnStage());
+    EXPECT_LT(stackIndex(onRoot->webView()), stackIndex(alert));
+    EXPECT_GT(stackIndex(onRoot->webView()), stackIndex(onRoot));
+  }
+  ProcessIndicator::showProgress(QStringLiteral("Downloading..."));
+  QWidget* overlay = ProcessIndicator::view();
+  onRoot->setSnapshotMode(true);
+  onRoot->setSnapshotMode(false);
+  ASSERT_GE(stackIndex(overlay), 0);
+  EXPECT_LT(stackIndex(onRoot->webView()), stackIndex(overlay));
+  CustomAlert::cancel();
+  ProcessIndicator::close();
+  delete onRoot;
 }
 
 }  // namespace

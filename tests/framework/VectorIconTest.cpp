@@ -1,0 +1,51 @@
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "framework/VectorIcon.h"
+
+namespace {
+
+// A picture is read from its file once per size and pixel ratio, however
+// often it is painted (a spinner repaints many times a second).
+TEST(VectorIcon, APictureIsReadOncePerSizeAndKept) {
+  struct Case {
+    const char* name;
+    QString path;
+  } cases[] = {
+      {"vector", QStringLiteral(":/icons/vector_loader.svg")},
+      {"bitmap", QStringLiteral(":/images/splash/splashLogo_800.jpg")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VectorIcon icon(c.path);
+    icon.resize(40, 40);
+    const int before = VectorIcon::decodedPictures();
+    QImage first;
+    for (int frame = 0; frame < 50; ++frame) {
+      icon.setRotation(frame * 7.2);  // as the spinner turns
+      QImage target(40, 40, QImage::Format_ARGB32_Premultiplied);
+      target.fill(Qt::transparent);
+      static_cast<QWidget&>(icon).render(&target);
+      if (frame == 0) first = target;
+    }
+    EXPECT_EQ(VectorIcon::decodedPictures() - before, 1);
+    int drawn = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) drawn += qAlpha(first.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, 40) << "the kept picture is drawn";
+
+    icon.resize(80, 80);  // a new size: read once more
+    QImage bigger(80, 80, QImage::Format_ARGB32_Premultiplied);
+    static_cast<QWidget&>(icon).render(&bigger);
+    static_cast<QWidget&>(icon).render(&bigger);
+    EXPECT_EQ(VectorIcon::decodedPictures() - before, 2);
+  }
+  // A missing file draws nothing and is not kept as a picture.
+  const QPixmap missing = VectorIcon::render(QStringLiteral(":/icons/none.svg"), QSize(10, 10));
+  EXPECT_EQ(missing.size(), QSize(10, 10));
+  EXPECT_EQ(missing.toImage().pixel(5, 5), 0u);
+}
+
+}  // namespace
