@@ -30,13 +30,19 @@ def leaks(text):
         yield block
 
 
+def ours_in(frame, source):
+    """Whether a frame's file is in our sources: given whole, or relative to
+    a build folder beside them ("../src/...", as the compiler saw it)."""
+    return str(source) + "/" in frame or re.search(r"\s\.\./" + re.escape(source.name) + "/", frame) is not None
+
+
 def main():
     source, logs = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2])
     ours, others, files = [], 0, 0
     for log in sorted(logs.glob("asan*")):
         files += 1
         for headline, frames in leaks(log.read_text(errors="replace")):
-            if any(str(source) + "/" in frame for frame in frames):
+            if any(ours_in(frame, source) for frame in frames):
                 ours.append((log.name, headline, frames))
             else:
                 others += 1
