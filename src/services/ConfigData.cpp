@@ -1,5 +1,7 @@
 #include "ConfigData.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 #include "ConfigError.h"
@@ -140,6 +142,9 @@ void ConfigData::setConfigData(const std::optional<QByteArray>& document) {
 
   replaceFlag(drl_streamDetection, drl, QStringLiteral("streamDetection"));
   replaceNumber(drl_streamReRequestDelay, drl, QStringLiteral("streamReRequestDelay"));
+  QString licenseServers;
+  replaceText(licenseServers, drl, QStringLiteral("licenseServers"));
+  drmLicenseServers = licenseServers.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
 
   loaded_ = true;
 }
@@ -176,6 +181,7 @@ void ConfigData::resetToDefaults() {
   player_restrictToOnlySD = false;
   drl_streamDetection = false;
   drl_streamReRequestDelay = 30000;
+  drmLicenseServers.clear();
   deviceInfo = QString();
   loaded_ = false;
 }
