@@ -107,8 +107,10 @@ void appendLittleEndian(QByteArray* out, quint32 v) {
 
 // A gzip member of the data: qCompress gives a length prefix and a zlib
 // stream, whose deflate data goes between gzip's own header and trailer.
+// The fastest level: the fault answers a whole range, and an in-process shop
+// that compresses it must not hold its caller's event loop for long.
 QByteArray gzip(const QByteArray& data) {
-  const QByteArray zlib = qCompress(data);
+  const QByteArray zlib = qCompress(data, 1);
   QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
   out += zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
   appendLittleEndian(&out, crc32(data));
