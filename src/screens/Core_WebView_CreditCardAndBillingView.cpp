@@ -40,7 +40,9 @@ void Core_WebView_CreditCardAndBillingView::createWebviewWithUrl(const QString& 
 void Core_WebView_CreditCardAndBillingView::placeBar(int width) {
   if (!m_siteButtonBar) return;
   const QSize hint = m_siteButtonBar->sizeHint();
-  const int barWidth = MobileUtils::isMobile() ? width : qMin(width, hint.width());
+  // On tablets each tab keeps room for its spinner beside its label.
+  const int spinnerRoom = 2 * (SPINNER_SIZE + SPINNER_RIGHT_GAP);
+  const int barWidth = MobileUtils::isMobile() ? width : qMin(width, hint.width() + 2 * spinnerRoom);
   m_siteButtonBar->setGeometry((width - barWidth) / 2, 0, barWidth, hint.height());
 }
 
