@@ -47,9 +47,10 @@ void Core_WebView_PaymentView::onStageWebviewLocationChange(const QString& locat
   MobileWebViewComponent* web = webViewUI();
   if (!web) return;
   if (isSameAddress(location, LinkListUtils::shoppingCartLink)) {
-    web->stop();
+    // The new load replaces the cart's navigation (a stop() first would leave
+    // the web engine reporting neither the start nor the end of the new load).
     web->setSnapshotMode(false);
-    loadUrl(LinkListUtils::shoppingCartLink + MOBILE_VIEW_QUERY);
+    CallLater::run([this] { loadUrl(LinkListUtils::shoppingCartLink + MOBILE_VIEW_QUERY); }, this);
   } else if (containsAddress(location, LinkListUtils::userMyLibraryLink) ||
              containsAddress(location, LinkListUtils::userOrderLink)) {
     web->stop();

@@ -39,7 +39,7 @@ TEST_F(WebPages, HelpLoadsAtOnceUnderTheCoverThatGoesWithItsPage) {
   EXPECT_TRUE(web()->coverVisible());
   EXPECT_TRUE(ProcessIndicator::isShowing());
   ASSERT_TRUE(waitForPage(link("/help/")));
-  EXPECT_FALSE(web()->coverVisible());
+  ASSERT_TRUE(waitUntil([&] { return !web()->coverVisible(); }, kPageGuardMs));
   EXPECT_FALSE(ProcessIndicator::isShowing());
   EXPECT_EQ(pageText("pageTitle"), "Help");
   EXPECT_EQ(pageRequests(), QStringList{"GET /help/"});  // no hand-over, no clearing
@@ -226,7 +226,7 @@ TEST_F(WebPages, AHandOverAnsweredElsewhereStaysThere) {
   settle();
   EXPECT_TRUE(Core_WebView::isSameAddress(web()->location(), link("/help/")));
   EXPECT_EQ(requestsTo("/customer/address/"), 0);
-  EXPECT_FALSE(web()->coverVisible());
+  EXPECT_TRUE(waitUntil([&] { return !web()->coverVisible(); }, kPageGuardMs));
 }
 
 // ---- Sign-up
@@ -316,7 +316,7 @@ TEST_F(WebPages, CheckoutAddsTheProductAndLeadsToMyMovies) {
                                    ViewData::create({{"orderData", QVariantMap{{"id", 10011}}}}));
   settle();
   ASSERT_TRUE(waitForPage(link("/checkout/cart/?mobileview=true")));
-  EXPECT_FALSE(web()->coverVisible());
+  EXPECT_TRUE(waitUntil([&] { return !web()->coverVisible(); }, kPageGuardMs));
   const QString id = ModelLocator::getInstance()->sessionID();
   EXPECT_EQ(pageRequests(), (QStringList{"GET /orvoMageApi/index/sessionService/" + id,
                                          "GET /checkout/cart/add/product/10011", "GET /checkout/cart/",
