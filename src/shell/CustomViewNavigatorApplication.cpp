@@ -1,5 +1,6 @@
 #include "shell/CustomViewNavigatorApplication.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -112,6 +113,10 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.invokeDeepLink = [] { DeepLinkUtils::invokeDeepLink(); };
   s.checkForActivePromotion = [] { PromotionUtils::checkForActivePromotion({}, {}); };
   s.reportError = [](const QString& message) { ProcessIndicator::error(message); };
+  s.exitApplication = [] {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+  };
   return s;
 }
 
@@ -337,6 +342,10 @@ void CustomViewNavigatorApplication::onApplicationActive() {
 }
 
 // ---- 7. Layout of menu and navigator
+
+void CustomViewNavigatorApplication::exitApplication() {
+  if (m_steps.exitApplication) m_steps.exitApplication();
+}
 
 void CustomViewNavigatorApplication::setUseFullscreen(bool on) {
   m_useFullscreen = on;

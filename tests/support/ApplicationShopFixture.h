@@ -38,6 +38,11 @@ class ApplicationShopFixture : public BackendShopFixture {
     };
     steps.isOnline = [this] { return online; };
     steps.makeMenu = [](bool, bool) -> IApplicationMenu* { return new PlaceholderMenu; };
+    // Leaving the application is counted, never done.
+    steps.exitApplication = [this] {
+      ++exits;
+      if (onExit) onExit();
+    };
     const auto realCheck = steps.checkForActivePromotion;
     steps.checkForActivePromotion = [this, realCheck, withStartupPromotionCheck] {
       ++startupPromotionChecks;
@@ -101,6 +106,9 @@ class ApplicationShopFixture : public BackendShopFixture {
 
   QObject watcher;
   QStringList finishedPaths;
+  // Runs of the exit step, and what a test looks at when it runs.
+  int exits = 0;
+  std::function<void()> onExit;
   bool phone = false;
   bool online = true;
   int startupPromotionChecks = 0;
