@@ -10,6 +10,7 @@
 #include "kit/ImageCache.h"
 #include "kit/ProcessIndicator.h"
 #include "screens/Core_ItemList_View.h"
+#include "screens/ProductDetailsRequest.h"
 #include "services/AIRMessageUtils.h"
 #include "services/DataService.h"
 #include "services/MobileMessageUtils.h"
@@ -197,19 +198,9 @@ void Core_HomeView::onBannerListItemClickEvent() {
 void Core_HomeView::onGetProductDetailsEvent(const AccessEvent& event) {
   const DigitalItemPtr item = event.itemData();
   if (!item) return;
-  QPointer<Core_HomeView> self(this);
-  MobileDataService::callAjaxService(
-      DataService::API_PRODUCT_DETAILS,
-      [self](const QJsonValue& answer) {
-        if (self) self->onGettingProductDetailCompleteEvent(answer);
-        else ProcessIndicator::close();
-      },
-      [self](const ServiceError& error) {
-        if (self) self->onErrorEvent(error);
-        else ProcessIndicator::close();
-      },
-      {{QStringLiteral("productID"), item->productId()}}, !AIRAppUtils::isValidLoggedInUser(),
-      AIRMessageUtils::LOADING);
+  ProductDetailsRequest::send(
+      item->productId(), this, [this](const QJsonValue& answer) { onGettingProductDetailCompleteEvent(answer); },
+      [this](const ServiceError& error) { onErrorEvent(error); });
 }
 
 void Core_HomeView::onGettingProductDetailCompleteEvent(const QJsonValue& answer) {

@@ -450,12 +450,16 @@ TEST_P(HomeScreenshot, BannersAboveTheShelves) {
     settle();
     return banner->posterLoaded();
   }));
+  // Every poster made for the picture has arrived.
   for (DynamicContentList* shelf : shelves()) {
-    auto* tile = rendererAt<Core_DefaultWebsite_ItemRender>(shelf, 0);
-    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(rendererAt<Core_DefaultWebsite_ItemRender>(shelf, 0), nullptr);
+    DataGroup* group = shelf->dataGroup();
     ASSERT_TRUE(waitUntil([&] {
       settle();
-      return tile->posterLoaded();
+      for (int i = 0; i < group->numElements(); ++i)
+        if (auto* tile = dynamic_cast<Core_DefaultWebsite_ItemRender*>(group->getElementAt(i)))
+          if (!tile->posterLoaded()) return false;
+      return true;
     }));
   }
   const QImage shot = app->grab().toImage();

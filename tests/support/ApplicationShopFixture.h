@@ -20,6 +20,7 @@
 #include "shell/RyvMediaPlayer_Tablet.h"
 #include "shell/ViewController.h"
 #include "support/BackendShopFixture.h"
+#include "support/HomeSettling.h"
 
 // The application (a tablet unless `phone`, with the screens that exist and
 // placeholders for the others) started against the local shop, online: its first connectivity answer is given by the test, its own
@@ -65,6 +66,13 @@ class ApplicationShopFixture : public BackendShopFixture {
     if (statusListener) statusListener();
     waitUntil([this] { return navigator() != nullptr; });
     settle();
+  }
+  // Lets the start-up's home screen finish its own requests, then forgets
+  // every request the shop saw, so that a test counts only its own.
+  void forgetTheHomeScreensRequests() {
+    EXPECT_TRUE(waitForHomeToSettle(navigator(), [this] { settle(); }));
+    shop.clearRequests();
+    finishedPaths.clear();
   }
   void TearDown() override {
     if (CustomAlert::isShowing()) CustomAlert::cancel();
