@@ -8,6 +8,9 @@
 #include <QSet>
 #include <QTcpServer>
 
+#include <functional>
+
+#include "MediaFault.h"
 #include "ShopCatalogue.h"
 #include "ShopReply.h"
 #include "ShopRequest.h"
@@ -66,6 +69,22 @@ class LocalShop : public QObject {
 
   const ShopCatalogue& catalogue() const { return catalogue_; }
 
+  // Media: GET "/media/<path>" serves <media folder>/<path> (else the file of
+  // the path's last name in the media folder), or the generated body of a
+  // GeneratedMedia::path(). A "range: bytes=a-b" request (b inclusive, b past
+  // the end meaning the rest, "bytes=a-" the rest) is answered 206 with
+  // "Content-Range: bytes a-e/size", a start past the end 416, no range 200.
+  // Bodies are streamed as the peer takes them; a plain answer keeps the connection.
+  void setMediaDir(const QString& folder) { mediaDir_ = folder; }
+  QString mediaDir() const { return mediaDir_; }
+  QString mediaUrl(const QByteArray& path) const { return baseUrl() + QString::fromUtf8(path); }
+  // The `requestNumber`th GET of that media path (1 for the first; 0 for every
+  // one) misbehaves as told instead.
+  void scriptMediaFault(const QByteArray& path, int requestNumber, const MediaFault& fault);
+  void clearMediaFaults() { mediaFaults_.clear(); }
+  // How many GETs the media path has had.
+  int mediaRequestCount(const QByteArray& path) const { return mediaRequests_.value(path); }
+
   // The Smart TV that the shop plays under /ws/apps/ (its requests are recorded too).
   ShopTv& tv() { return tv_; }
 
@@ -81,6 +100,31 @@ class LocalShop : public QObject {
   bool isPromotionSession(const QString& id) const { return promotionSessions_.contains(id); }
   QStringList promotionRedeemedBy() const { return promotionRedeemed_; }
   QStringList promotionConditionAgreedBy() const { return promotionAgreed_; }
+
+  // The licence server under "/drm/" (no API signature): "authenticate" takes
+  // the form fields domain, username ("domain/user/device") and password of a
+  // shop user and answers {"token"}; "license" takes token, contentId and
+  // keyId and answers {"license": {"keyId", "key" (base64), "offlineSeconds",
+  // "outputProtection"}}, {"license": null} for content it has no key of, or
+  // {"error": id, "message"}. Script "/drm/authenticate" or "/drm/license" for
+  // other answers (3301, 3323, 3325, 3328, ...).
+  static constexpr const char* kLicenseServerPath = "/drm/";
+  QString licenseServerUrl() const { return baseUrl() + kLicenseServerPath; }
+  struct ContentKey {
+    QByteArray keyId;  // 16 bytes
+    QByteArray key;    // 32 bytes
+    int offlineSeconds = 24 * 3600;
+    QString outputProtection;  // "", "digital", "analog", "unknown"
+  };
+  void addContentKey(const QString& contentId, const ContentKey& key) { contentKeys_.insert(contentId, key); }
+  // Reads every "<contentId>.json" key record of the packaging tool in folder; the count read.
+  int loadContentKeys(const QString& folder);
+  ContentKey* contentKey(const QString& contentId) {
+    auto it = contentKeys_.find(contentId);
+    return it == contentKeys_.end() ? nullptr : &*it;
+  }
+  // The DRM user names that authenticated, in order.
+  QStringList licenseViewers() const { return licenseViewers_; }
 
  signals:
   void requestReceived(const ShopRequest& request);
@@ -104,6 +148,8 @@ class LocalShop : public QObject {
   void respond(QTcpSocket* socket, const ShopRequest& request);
   ShopReply dispatch(const ShopRequest& request);
   void send(QTcpSocket* socket, const ShopReply& reply);
+  void serveMedia(QTcpSocket* socket, const ShopRequest& request);
+  bool openMedia(const QByteArray& path, qint64* size, std::function<bool(qint64, char*, qint64)>* source) const;
   const Session* sessionOf(const ShopRequest& request) const;
 
   ShopReply homePage(const ShopRequest&, const Session*);
@@ -123,6 +169,8 @@ class LocalShop : public QObject {
   ShopReply userShowList(const ShopRequest&, const Session*);
   ShopReply checkPromotion(const ShopRequest&, const Session*);
   ShopReply fulfilPromotionCondition(const ShopRequest&, const Session*);
+  ShopReply drmAuthenticate(const ShopRequest&, const Session*);
+  ShopReply drmLicense(const ShopRequest&, const Session*);
 
   QTcpServer server_;
   QHash<QTcpSocket*, QByteArray> buffers_;
@@ -139,6 +187,12 @@ class LocalShop : public QObject {
   QJsonObject promotion_;
   bool promotionRunning_ = false;
   QSet<QString> promotionSessions_;
+  QString mediaDir_;
+  QHash<QByteArray, QHash<int, MediaFault>> mediaFaults_;
+  QHash<QByteArray, int> mediaRequests_;
   QStringList promotionRedeemed_;
   QStringList promotionAgreed_;
+  QHash<QString, ContentKey> contentKeys_;
+  QHash<QString, QString> drmTokens_;  // token -> DRM user name
+  QStringList licenseViewers_;
 };

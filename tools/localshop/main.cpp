@@ -14,6 +14,13 @@ int main(int argc, char** argv) {
   QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1"),
                                 QStringLiteral("port"), QStringLiteral("8088"));
   parser.addOption(portOption);
+  QCommandLineOption keysOption(QStringLiteral("drm-keys"),
+                                QStringLiteral("Folder of the packaging tool's content key records"),
+                                QStringLiteral("folder"));
+  parser.addOption(keysOption);
+  QCommandLineOption mediaOption(QStringLiteral("media-dir"), QStringLiteral("Folder of the files served under /media/"),
+                                 QStringLiteral("folder"));
+  parser.addOption(mediaOption);
   QCommandLineOption ssdpOption(QStringLiteral("ssdp-port"),
                                 QStringLiteral("Answer SSDP searches for the shop's TV on this port of 127.0.0.1"),
                                 QStringLiteral("port"));
@@ -23,10 +30,13 @@ int main(int argc, char** argv) {
   parser.addOption(typeOption);
   parser.process(app);
   LocalShop shop;
+  if (parser.isSet(mediaOption)) shop.setMediaDir(parser.value(mediaOption));
   if (!shop.listen(parser.value(portOption).toUShort())) {
     QTextStream(stderr) << "localshop: cannot listen on port " << parser.value(portOption) << "\n";
     return 1;
   }
+  if (parser.isSet(keysOption))
+    QTextStream(stdout) << "localshop: " << shop.loadContentKeys(parser.value(keysOption)) << " content keys\n";
   QTextStream(stdout) << "localshop on " << shop.baseUrl() << "\n";
   ShopSsdpResponder responder;
   if (parser.isSet(ssdpOption)) {
