@@ -5,16 +5,27 @@
 #include "kit/EffectNotifier.h"
 
 AlphaFade::AlphaFade(Component* target, double toAlpha, int durationMs, QObject* parent)
-    : QObject(parent), m_target(target), m_to(std::clamp(toAlpha, 0.0, 1.0)), m_duration(std::max(1, durationMs)) {}
+    : QObject(parent), m_target(target), m_to(toAlpha), m_duration(std::max(0, durationMs)) {}
 
-AlphaFade::~AlphaFade() { stop(); }
+// The target may be half destroyed by now: nothing is reported.
+AlphaFade::~AlphaFade() { Scheduler::instance().cancel(m_timer); }
 
 void AlphaFade::play() {
-  if (isPlaying() || !m_target) return;
+  if (!m_target) return;
+  stop();
+  ++m_plays;
   m_from = m_target->alpha();
-  m_startedAt = Scheduler::currentTime();
+  m_startedAt = Scheduler::instance().now();
   EffectNotifier::instance().reportEffectStart(m_target);
   m_timer = Scheduler::instance().every(FRAME_MS, [this] { step(); }, this);
+  if (m_duration == 0) step();
+}
+
+void AlphaFade::stop() {
+  if (!isPlaying()) return;
+  Scheduler::instance().cancel(m_timer);
+  m_timer = 0;
+  if (m_target) EffectNotifier::instance().reportEffectEnd(m_target);
 }
 
 void AlphaFade::step() {
@@ -23,19 +34,10 @@ void AlphaFade::step() {
     m_timer = 0;
     return;
   }
-  const double progress = std::min(1.0, double(Scheduler::currentTime() - m_startedAt) / m_duration);
-  m_target->setAlpha(m_from + (m_to - m_from) * progress);
-  if (progress < 1.0) return;
-  end();
+  const qint64 elapsed = Scheduler::instance().now() - m_startedAt;
+  const double f = m_duration > 0 ? std::min(1.0, double(elapsed) / m_duration) : 1.0;
+  m_target->setAlpha(m_from + (m_to - m_from) * f);
+  if (f < 1.0) return;
+  stop();
   emit finished();
-}
-
-void AlphaFade::stop() {
-  if (isPlaying()) end();
-}
-
-void AlphaFade::end() {
-  Scheduler::instance().cancel(m_timer);
-  m_timer = 0;
-  if (m_target) EffectNotifier::instance().reportEffectEnd(m_target);
 }
