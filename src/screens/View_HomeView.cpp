@@ -30,16 +30,16 @@ void View_HomeView::createLayoutParts() {
   m_scroller->setWidgetResizable(true);
   m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_scroller->setAttribute(Qt::WA_TranslucentBackground);
+  m_scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
   m_scroller->viewport()->setAutoFillBackground(false);
   QScroller::grabGesture(m_scroller->viewport(), QScroller::LeftMouseButtonGesture);
   outer->addWidget(m_scroller);
 
   m_contentWrapper = new QWidget;
   m_contentWrapper->setObjectName(QStringLiteral("contentWrapper"));
-  m_contentWrapper->setAttribute(Qt::WA_TranslucentBackground);
   // In place first, so that the lists made inside find the screen's styles.
   m_scroller->setWidget(m_contentWrapper);
+  m_contentWrapper->setAutoFillBackground(false);  // the navigator's background shows through
   auto* column = new QVBoxLayout(m_contentWrapper);
   const Padding padding = s.padding(QStringLiteral("viewPadding"));
   column->setContentsMargins(padding.margins());
