@@ -1,6 +1,7 @@
 #include "shell/CustomViewNavigatorApplication.h"
 #include "shell/ScreenRegistry.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -119,6 +120,10 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.invokeDeepLink = [] { DeepLinkUtils::invokeDeepLink(); };
   s.checkForActivePromotion = [] { PromotionUtils::checkForActivePromotion({}, {}); };
   s.reportError = [](const QString& message) { ProcessIndicator::error(message); };
+  s.exitApplication = [] {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+  };
   return s;
 }
 
@@ -345,6 +350,10 @@ void CustomViewNavigatorApplication::onApplicationActive() {
 }
 
 // ---- 7. Layout of menu and navigator
+
+void CustomViewNavigatorApplication::exitApplication() {
+  if (m_steps.exitApplication) m_steps.exitApplication();
+}
 
 void CustomViewNavigatorApplication::setUseFullscreen(bool on) {
   m_useFullscreen = on;

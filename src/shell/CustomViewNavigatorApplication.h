@@ -87,6 +87,9 @@ class CustomViewNavigatorApplication : public ApplicationRoot {
     std::function<void()> checkForActivePromotion;
     // Failures that stop one step but not the start-up.
     std::function<void(const QString& message)> reportError;
+    // Leaving the application (the home screen's "Yes"): every open window
+    // is closed, then the application exits with 0.
+    std::function<void()> exitApplication;
   };
 
   // The application's own steps; each piece of the application that is not
@@ -141,6 +144,8 @@ class CustomViewNavigatorApplication : public ApplicationRoot {
   void onApplicationDeActive();
   // A launch or re-launch by another application.
   void onInvokeByOtherApplicationsEvent(const QStringList& arguments);
+  // Ends the application through its exit step.
+  void exitApplication();
 
  protected:
   void preinitialize() override;

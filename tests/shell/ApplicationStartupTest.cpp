@@ -1,3 +1,4 @@
+#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 
@@ -582,4 +583,20 @@ TEST(EmbeddedStartup, SplashCoversTheApplicationUntilTheSetUp) {
   EXPECT_FALSE(app.layers()->contains(splash));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(splash.isNull());
+}
+
+// Leaving the application closes every open window, then ends the event loop with 0.
+TEST(ApplicationExit, TheExitStepClosesTheWindowsThenExitsWithZero) {
+  QWidget first;
+  QWidget second;
+  first.show();
+  second.show();
+  QEventLoop loop;
+  bool windowsClosedWhenTheLoopEnded = false;
+  QMetaObject::invokeMethod(
+      &loop, [] { CustomViewNavigatorApplication::defaultSteps().exitApplication(); }, Qt::QueuedConnection);
+  const int code = loop.exec();
+  windowsClosedWhenTheLoopEnded = !first.isVisible() && !second.isVisible();
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(windowsClosedWhenTheLoopEnded);
 }

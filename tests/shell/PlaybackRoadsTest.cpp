@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "support/HomeSettling.h"
 #include "LocalShop.h"
 #include "cast/CastDeviceUtils.h"
 #include "cast/CastDeviceHandler.h"
@@ -77,6 +78,8 @@ class PlaybackRoads : public NavigationFixture {
     CastDeviceUtils::DEVICE_TYPE_SAMSUNG_SMART_TV = 0;
     CastDeviceUtils::DEVICE_TYPE_CHROME_CAST = 1;
     CastDeviceUtils::shouldIgnoreChromeCastRestriction = false;
+    // Home's shelves come from the shop, its banner call goes where nothing listens.
+    ASSERT_TRUE(waitForHomeToSettle(app->navigator(), [this] { settle(); }, false));
     shop.clearRequests();
   }
   void TearDown() override {

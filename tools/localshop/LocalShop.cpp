@@ -403,8 +403,13 @@ ShopReply LocalShop::image(const ShopRequest& request, const Session*) {
   bool ok = false;
   const int id = name.chopped(4).toInt(&ok);
   if (!ok) return ShopReply::raw("Not found", 404, "text/plain");
-  const QJsonObject details = catalogue_.productDetails(id, QString(), false, QString());
-  const QString caption = details.value("name").toString();
+  QString caption;
+  if (poster) {
+    caption = catalogue_.productDetails(id, QString(), false, QString()).value("name").toString();
+  } else {
+    for (const QJsonValue& b : catalogue_.banners())
+      if (b.toObject().value("id").toInt() == id) caption = b.toObject().value("name").toString();
+  }
   return ShopReply::raw(poster ? PosterPainter::posterPng(id, caption) : PosterPainter::bannerPng(id, caption),
                         200, "image/png");
 }

@@ -58,7 +58,7 @@ QJsonArray ShopCatalogue::banners() const {
   QJsonArray out;
   for (const QJsonValue& v : banners_) {
     QJsonObject b = v.toObject();
-    b["imageUrl"] = b.value("imageUrl").toString().replace("{shop}", base_);
+    b["image"] = b.value("image").toString().replace("{shop}", base_);
     out.append(b);
   }
   return out;

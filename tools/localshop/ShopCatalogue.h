@@ -17,6 +17,7 @@ class ShopCatalogue {
   void setShopAddress(const QString& baseUrl) { base_ = baseUrl; }
 
   QJsonArray genres() const;
+  // The banners as the shop answers them: productId (0: none) and image (an address on the shop).
   QJsonArray banners() const;
   // One page of a catalogue section; false when the section is unknown.
   bool page(const QByteArray& section, int page, const QString& genre, QJsonObject* reply) const;
