@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "framework/CallLater.h"
 #include "framework/DeviceProfile.h"
 #include "framework/StyleReader.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "cast/AndroidANEController.h"
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "downloads/AIR_DownloadController.h"
 #include "downloads/AIR_DownloadManager.h"
 #include "downloads/DatabaseUtils.h"

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "framework/CallLater.h"
 #include "framework/VectorIcon.h"
 #include "framework/ViewData.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "LocalShop.h"
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "cast/CastDeviceHandler.h"
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"

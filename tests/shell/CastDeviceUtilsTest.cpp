@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "cast/CastMediaInfo.h"
 #include "cast/ChromeCastHandler.h"
 #include "cast/RecordingNativeContext.h"
