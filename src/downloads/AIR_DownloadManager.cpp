@@ -1,18 +1,19 @@
 #include "downloads/AIR_DownloadManager.h"
 
-#include <QDir>
+#include "services/NetworkUtils.h"
 
-#include <stdexcept>
-
-AIR_DownloadManager::AIR_DownloadManager() = default;
-
-void AIR_DownloadManager::initialize(const QString& saveFolder, int numberOfActiveDownload) {
-  if (numberOfActiveDownload >= 1) m_numberOfActiveDownload = numberOfActiveDownload;
-  if (saveFolder.isNull()) throw std::invalid_argument(SAVE_FOLDER_NULL);
-  m_saveFolder = saveFolder;
-  QDir().mkpath(saveFolder);
+AIR_DownloadManager::AIR_DownloadManager(QObject* parent) : DownloadManager_Core(parent) {
+  connect(NetworkUtils::events(), &NetworkEventSource::internetStatus, this,
+          &AIR_DownloadManager::onInternetStatus);
 }
 
-void AIR_DownloadManager::destroy() {
-  m_destroyed = true;
+void AIR_DownloadManager::onInternetStatus(const NetworkEvent& event) {
+  try {
+    if (event.isAvailable())
+      resumeAllDownloads();
+    else
+      pauseAllDownloads();
+  } catch (const std::exception& e) {
+    qCWarning(lcDownloads) << "connectivity change failed:" << e.what();
+  }
 }

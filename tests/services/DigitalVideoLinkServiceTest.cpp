@@ -86,7 +86,7 @@ TEST_F(DigitalVideoLinkShop, TheModelsUserAsksForDownloadsAndAFailureShowsItsMes
   ASSERT_TRUE(waitUntil([rec] { return rec->total() > 0; }));
   EXPECT_EQ(service->username(), kUser);
   EXPECT_EQ(linkRequests().last().form().value("platform"), "EST");
-  EXPECT_EQ(rec->data.toObject().value("data").toString(), link("FOX-1002", "hd720", "download.mp4"));
+  EXPECT_EQ(rec->data.toObject().value("data").toString(), link("FOX-1002", "hd720", "FOX-1002_hd720.mp4"));
 
   // A title the viewer does not own: the backend's message in the busy indicator.
   service->getStreamingLinkBasedOnModel("WD-1001", "sd480", onSuccess(rec));

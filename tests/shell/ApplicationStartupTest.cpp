@@ -175,10 +175,10 @@ TEST_F(ApplicationStartupTest, SignedInUserGetsTheDownloadManagerBeforeTheInterf
   app->start();
   ASSERT_NE(app->downloadManager(), nullptr);
   EXPECT_EQ(AIR_DownloadController::downloadManager(), app->downloadManager());
-  EXPECT_EQ(app->downloadManager()->saveFolder(), rec.saveFolder);
+  EXPECT_EQ(app->downloadManager()->defaultSaveFolder(), rec.saveFolder);
   EXPECT_EQ(app->downloadManager()->numberOfActiveDownload(), 3);
   EXPECT_TRUE(QDir(rec.saveFolder).exists());
-  EXPECT_EQ(app->downloadManager()->queueLength(), 0);
+  EXPECT_TRUE(app->downloadManager()->dataCollection().isEmpty());
   EXPECT_FALSE(app->isVisible());
 }
 

@@ -194,23 +194,34 @@ TEST_F(OnStage, SignOutRefreshesTheMenuBeforeTheDownloadsGo) {
   app->initializeDownloadManager();
   const auto manager = app->downloadManager();
   ASSERT_NE(manager, nullptr);
+  // One complete item in the queue (its file whole, nothing fetched) shows the teardown.
+  QFile whole(rec.saveFolder + "/a.mp4");
+  ASSERT_TRUE(whole.open(QIODevice::WriteOnly));
+  whole.write("abc");
+  whole.close();
+  auto record = DownloadItemDataVO::withUrl("http://127.0.0.1:9/a.mp4");
+  record->totalFileSize = 3;
+  record->currentMode = DownloadMode::COMPLETE;
+  manager->addItem(record);
+  auto queued = [&manager] { return !manager->dataCollection().isEmpty(); };
   auto* menu = static_cast<PlaceholderMenu*>(app->mainApplicationMenu());
   bool clearedBeforeMenu = false;
   MobileUtils::SignOutSteps steps;
   steps.clearUserLoginData = [&] {
-    clearedBeforeMenu = menu->refreshCount() == 0 && !manager->isDestroyed();
+    clearedBeforeMenu = menu->refreshCount() == 0 && queued();
   };
   bool downloadsLeftAfterRefresh = false;
   steps.refreshApplicationMenu = [&] {
     MobileUtils::refreshApplicationMenu();
-    downloadsLeftAfterRefresh = !manager->isDestroyed();
+    downloadsLeftAfterRefresh = queued();
   };
   MobileUtils::setSignOutSteps(steps);
   MobileUtils::signOutCurrentUser();
   EXPECT_TRUE(clearedBeforeMenu);
   EXPECT_TRUE(downloadsLeftAfterRefresh);
   EXPECT_EQ(menu->refreshCount(), 1);
-  EXPECT_TRUE(manager->isDestroyed());
+  EXPECT_FALSE(queued());
+  EXPECT_TRUE(whole.exists());
   EXPECT_EQ(AIR_DownloadController::downloadManager(), nullptr);
   // The field still names the destroyed manager until the next sign-in.
   EXPECT_EQ(app->downloadManager(), manager);
@@ -218,7 +229,7 @@ TEST_F(OnStage, SignOutRefreshesTheMenuBeforeTheDownloadsGo) {
   EXPECT_NO_THROW(MobileUtils::signOutCurrentUser());
   MobileUtils::initializeDownloadManager();
   EXPECT_NE(app->downloadManager(), manager);
-  EXPECT_FALSE(app->downloadManager()->isDestroyed());
+  EXPECT_NE(app->downloadManager(), nullptr);
 }
 
 TEST(MobileUtilsFlags, SetUpFlagStaysTrueOnceSet) {

@@ -10,7 +10,17 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#include <array>
+#include <optional>
+
+#include "GeneratedMedia.h"
+#include "MediaStream.h"
 #include "PosterPainter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
 
 struct LocalShop::Route {
   const char* method;
@@ -59,9 +69,11 @@ QByteArray reasonPhrase(int status) {
   switch (status) {
     case 200: return "OK";
     case 201: return "Created";
+    case 206: return "Partial Content";
     case 401: return "Unauthorized";
     case 408: return "Request Timeout";
     case 409: return "Conflict";
+    case 416: return "Range Not Satisfiable";
     case 400: return "Bad Request";
     case 403: return "Forbidden";
     case 404: return "Not Found";
@@ -69,6 +81,60 @@ QByteArray reasonPhrase(int status) {
     case 503: return "Service Unavailable";
     default: return "Status";
   }
+}
+
+quint32 crc32(const QByteArray& data) {
+  static const auto table = [] {
+    std::array<quint32, 256> t{};
+    for (quint32 i = 0; i < 256; ++i) {
+      quint32 c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  quint32 c = 0xFFFFFFFFu;
+  for (const char b : data) c = table[(c ^ quint8(b)) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+void appendLittleEndian(QByteArray* out, quint32 v) {
+  for (int i = 0; i < 4; ++i) out->append(char((v >> (8 * i)) & 0xFF));
+}
+
+// A gzip member of the data: qCompress gives a length prefix and a zlib
+// stream, whose deflate data goes between gzip's own header and trailer.
+QByteArray gzip(const QByteArray& data) {
+  const QByteArray zlib = qCompress(data);
+  QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+  out += zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
+  appendLittleEndian(&out, crc32(data));
+  appendLittleEndian(&out, quint32(data.size()));
+  return out;
+}
+
+// "bytes=a-b" or "bytes=a-" (one range); false for anything else.
+bool parseRange(const QByteArray& header, qint64* first, qint64* last) {
+  const QByteArray value = header.trimmed();
+  if (!value.toLower().startsWith("bytes=")) return false;
+  const QByteArray spec = value.mid(6).trimmed();
+  const qsizetype dash = spec.indexOf('-');
+  if (dash <= 0 || spec.contains(',')) return false;
+  bool okFirst = false;
+  *first = spec.left(dash).trimmed().toLongLong(&okFirst);
+  if (!okFirst || *first < 0) return false;
+  const QByteArray tail = spec.mid(dash + 1).trimmed();
+  if (tail.isEmpty()) {
+    *last = -1;
+    return true;
+  }
+  bool okLast = false;
+  *last = tail.toLongLong(&okLast);
+  return okLast && *last >= *first;
+}
+
+QByteArray statusLine(int status) {
+  return "HTTP/1.1 " + QByteArray::number(status) + " " + reasonPhrase(status) + "\r\n";
 }
 
 }  // namespace
@@ -214,6 +280,10 @@ void LocalShop::onReadyRead(QTcpSocket* socket) {
 void LocalShop::respond(QTcpSocket* socket, const ShopRequest& request) {
   requests_.append(request);
   emit requestReceived(request);
+  if (request.method == "GET" && request.path().startsWith("/media/")) {
+    serveMedia(socket, request);
+    return;
+  }
   if (ShopTv::isTvPath(request.path())) {
     // The TV may hold its answer (the long poll) until it has a message.
     QPointer<QTcpSocket> connection(socket);
@@ -423,4 +493,131 @@ ShopReply LocalShop::fulfilPromotionCondition(const ShopRequest& request, const 
   if (value == QLatin1String("1") && !promotionAgreed_.contains(username, Qt::CaseInsensitive))
     promotionAgreed_.append(username);
   return ShopReply::data(true);
+}
+
+// ---- Media ---------------------------------------------------------------------
+
+void LocalShop::scriptMediaFault(const QByteArray& path, int requestNumber, const MediaFault& fault) {
+  mediaFaults_[path].insert(requestNumber, fault);
+}
+
+bool LocalShop::openMedia(const QByteArray& path, qint64* size,
+                          std::function<bool(qint64, char*, qint64)>* source) const {
+  quint64 seed = 0;
+  if (GeneratedMedia::parse(path, size, &seed)) {
+    *source = [seed](qint64 offset, char* out, qint64 n) {
+      GeneratedMedia::fill(seed, offset, out, n);
+      return true;
+    };
+    return true;
+  }
+  if (mediaDir_.isEmpty()) return false;
+  const QByteArray relative = path.mid(qstrlen("/media/"));
+  if (relative.isEmpty() || relative.contains("..") || relative.contains('\\') || relative.contains('\0') ||
+      relative.contains('%'))
+    return false;
+  const QString root = QFileInfo(mediaDir_).canonicalFilePath();
+  if (root.isEmpty()) return false;
+  const QStringList candidates{QDir(root).filePath(QString::fromUtf8(relative)),
+                               QDir(root).filePath(QString::fromUtf8(relative.mid(relative.lastIndexOf('/') + 1)))};
+  for (const QString& candidate : candidates) {
+    const QFileInfo info(candidate);
+    const QString real = info.canonicalFilePath();
+    if (real.isEmpty() || !info.isFile() || !real.startsWith(root + QLatin1Char('/'))) continue;
+    auto file = std::make_shared<QFile>(real);
+    if (!file->open(QIODevice::ReadOnly)) continue;
+    *size = file->size();
+    *source = [file](qint64 offset, char* out, qint64 n) {
+      return file->seek(offset) && file->read(out, n) == n;
+    };
+    return true;
+  }
+  return false;
+}
+
+void LocalShop::serveMedia(QTcpSocket* socket, const ShopRequest& request) {
+  stalled_.insert(socket);  // one request at a time: nothing more is read until this answer is out
+  const QByteArray path = request.path();
+  const int number = ++mediaRequests_[path];
+  std::optional<MediaFault> fault;
+  const auto faults = mediaFaults_.constFind(path);
+  if (faults != mediaFaults_.cend()) {
+    if (faults->contains(number)) fault = faults->value(number);
+    else if (faults->contains(0)) fault = faults->value(0);
+  }
+  using Kind = MediaFault::Kind;
+  auto is = [&fault](Kind kind) { return fault && fault->kind == kind; };
+
+  qint64 size = 0;
+  MediaStream::Source source;
+  if (!openMedia(path, &size, &source)) {
+    send(socket, ShopReply::raw("Not found", 404, "text/plain"));
+    return;
+  }
+  if (is(Kind::StallBeforeHeaders)) return;
+  if (is(Kind::ServerError)) {
+    send(socket, ShopReply::raw("Server error", 500, "text/plain"));
+    return;
+  }
+
+  qint64 first = 0, last = size - 1;
+  bool ranged = parseRange(request.header("range"), &first, &last);
+  if (ranged && first >= size) {
+    QByteArray head = statusLine(416) + "Content-Range: bytes */" + QByteArray::number(size) +
+                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    socket->write(head);
+    socket->disconnectFromHost();
+    return;
+  }
+  if (ranged && (last < 0 || last >= size)) last = size - 1;
+  if (!ranged || is(Kind::WholeBody)) {
+    ranged = false;
+    first = 0;
+    last = size - 1;
+  }
+  qint64 count = size == 0 ? 0 : last - first + 1;
+
+  QByteArray head = statusLine(ranged ? 206 : 200);
+  head += "Content-Type: video/mp4\r\nAccept-Ranges: bytes\r\n";
+  if (ranged) {
+    const qint64 shownFirst = is(Kind::WrongStart) ? first + 1 : first;
+    const qint64 shownTotal = is(Kind::WrongTotal) ? size + 1 : size;
+    head += "Content-Range: bytes " + QByteArray::number(shownFirst) + "-" + QByteArray::number(last) + "/" +
+            QByteArray::number(shownTotal) + "\r\n";
+  }
+  qint64 offset = first;
+  if (is(Kind::Gzip)) {
+    QByteArray plain(count, Qt::Uninitialized);
+    if (!source(first, plain.data(), count)) {
+      socket->abort();
+      return;
+    }
+    auto encoded = std::make_shared<QByteArray>(gzip(plain));
+    source = [encoded](qint64 at, char* out, qint64 n) {
+      memcpy(out, encoded->constData() + at, size_t(n));
+      return true;
+    };
+    offset = 0;
+    count = encoded->size();
+    head += "Content-Encoding: gzip\r\n";
+  }
+  if (is(Kind::LowerCaseLength)) head += "content-length: " + QByteArray::number(count) + "\r\n";
+  else if (!is(Kind::NoLength)) head += "Content-Length: " + QByteArray::number(count) + "\r\n";
+  // A plain answer keeps the connection for the next request, as a web server would.
+  const bool keepAlive = !fault && request.header("Connection").toLower() != "close";
+  head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+
+  MediaStream::End end = keepAlive ? MediaStream::End::KeepOpen : MediaStream::End::Close;
+  if (is(Kind::ResetAfter) || is(Kind::CloseAfter) || is(Kind::StallAfter)) {
+    count = qMin(count, fault->bytes);
+    end = is(Kind::ResetAfter) ? MediaStream::End::Reset
+          : is(Kind::StallAfter) ? MediaStream::End::Stall
+                                 : MediaStream::End::Close;
+  }
+  MediaStream::start(socket, head, std::move(source), offset, count, end, [this, socket] {
+    // Ready for the connection's next request.
+    if (!buffers_.contains(socket)) return;
+    stalled_.remove(socket);
+    onReadyRead(socket);
+  });
 }

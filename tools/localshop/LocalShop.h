@@ -8,6 +8,9 @@
 #include <QSet>
 #include <QTcpServer>
 
+#include <functional>
+
+#include "MediaFault.h"
 #include "ShopCatalogue.h"
 #include "ShopReply.h"
 #include "ShopRequest.h"
@@ -66,6 +69,22 @@ class LocalShop : public QObject {
 
   const ShopCatalogue& catalogue() const { return catalogue_; }
 
+  // Media: GET "/media/<path>" serves <media folder>/<path> (else the file of
+  // the path's last name in the media folder), or the generated body of a
+  // GeneratedMedia::path(). A "range: bytes=a-b" request (b inclusive, b past
+  // the end meaning the rest, "bytes=a-" the rest) is answered 206 with
+  // "Content-Range: bytes a-e/size", a start past the end 416, no range 200.
+  // Bodies are streamed as the peer takes them; a plain answer keeps the connection.
+  void setMediaDir(const QString& folder) { mediaDir_ = folder; }
+  QString mediaDir() const { return mediaDir_; }
+  QString mediaUrl(const QByteArray& path) const { return baseUrl() + QString::fromUtf8(path); }
+  // The `requestNumber`th GET of that media path (1 for the first; 0 for every
+  // one) misbehaves as told instead.
+  void scriptMediaFault(const QByteArray& path, int requestNumber, const MediaFault& fault);
+  void clearMediaFaults() { mediaFaults_.clear(); }
+  // How many GETs the media path has had.
+  int mediaRequestCount(const QByteArray& path) const { return mediaRequests_.value(path); }
+
   // The Smart TV that the shop plays under /ws/apps/ (its requests are recorded too).
   ShopTv& tv() { return tv_; }
 
@@ -104,6 +123,8 @@ class LocalShop : public QObject {
   void respond(QTcpSocket* socket, const ShopRequest& request);
   ShopReply dispatch(const ShopRequest& request);
   void send(QTcpSocket* socket, const ShopReply& reply);
+  void serveMedia(QTcpSocket* socket, const ShopRequest& request);
+  bool openMedia(const QByteArray& path, qint64* size, std::function<bool(qint64, char*, qint64)>* source) const;
   const Session* sessionOf(const ShopRequest& request) const;
 
   ShopReply homePage(const ShopRequest&, const Session*);
@@ -139,6 +160,9 @@ class LocalShop : public QObject {
   QJsonObject promotion_;
   bool promotionRunning_ = false;
   QSet<QString> promotionSessions_;
+  QString mediaDir_;
+  QHash<QByteArray, QHash<int, MediaFault>> mediaFaults_;
+  QHash<QByteArray, int> mediaRequests_;
   QStringList promotionRedeemed_;
   QStringList promotionAgreed_;
 };

@@ -227,7 +227,10 @@ QJsonObject ShopCatalogue::links(const QString& vendorId, const QString& definit
   QJsonObject data;
   for (const QString& def : offered) {
     const QString stem = address(QStringLiteral("/media/%1/%2/").arg(vendor, def));
-    data[def] = QJsonObject{{"EST", stem + "download.mp4"}, {"HDS", stem + "stream.f4m"}, {"SS", stem + "cast.mp4"}};
+    // The file's own name tells the titles apart in one download folder.
+    data[def] = QJsonObject{{"EST", stem + vendor + "_" + def + ".mp4"},
+                            {"HDS", stem + "stream.f4m"},
+                            {"SS", stem + "cast.mp4"}};
   }
   return data;
 }

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
   QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1"),
                                 QStringLiteral("port"), QStringLiteral("8088"));
   parser.addOption(portOption);
+  QCommandLineOption mediaOption(QStringLiteral("media-dir"), QStringLiteral("Folder of the files served under /media/"),
+                                 QStringLiteral("folder"));
+  parser.addOption(mediaOption);
   QCommandLineOption ssdpOption(QStringLiteral("ssdp-port"),
                                 QStringLiteral("Answer SSDP searches for the shop's TV on this port of 127.0.0.1"),
                                 QStringLiteral("port"));
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
   parser.addOption(typeOption);
   parser.process(app);
   LocalShop shop;
+  if (parser.isSet(mediaOption)) shop.setMediaDir(parser.value(mediaOption));
   if (!shop.listen(parser.value(portOption).toUShort())) {
     QTextStream(stderr) << "localshop: cannot listen on port " << parser.value(portOption) << "\n";
     return 1;

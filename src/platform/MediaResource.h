@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPointer>
+#include <QIODevice>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+
+// What a media element plays: an address, or a device the player reads in
+// its place (QMediaPlayer::setSourceDevice; the address then only names the
+// content, e.g. for the backend to guess its type). A streaming resource may
+// carry the content's DRM data and its stream names, and say that it is a
+// dynamic stream; metadata holds anything else an owner attaches.
+struct MediaResource {
+  QUrl url;
+  QPointer<QIODevice> device;
+  QByteArray drmContentData;
+  QStringList streamNames;
+  bool dynamicStream = false;
+  QVariantMap metadata;
+
+  MediaResource() = default;
+  explicit MediaResource(QUrl address) : url(std::move(address)) {}
+  static MediaResource fromText(const QString& address) {
+    const QUrl u = QUrl::fromUserInput(address, QString(), QUrl::AssumeLocalFile);
+    return MediaResource(u);
+  }
+};
