@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSizePolicy>
 
@@ -27,7 +28,9 @@
 #include "services/MobileMessageUtils.h"
 #include "services/XmlRecordDecoder.h"
 #include "shell/AIRAppUtils.h"
+#include "player/PlayerCastHook.h"
 #include "shell/Core_CastPlayerController.h"
+#include "shell/LoadMediaCastButton.h"
 #include "shell/ViewController.h"
 
 int CastDeviceUtils::DEVICE_TYPE_SAMSUNG_SMART_TV = 0;
@@ -61,6 +64,20 @@ QMetaObject::Connection discoveryConnection;
 
 // A handler that is no longer current lives on until the call it is in has
 // returned (its end function runs inside its own call).
+// The player's control bar asks through its hook whether a cast button
+// belongs there, and has the button it made wired here.
+[[maybe_unused]] const bool g_playerHookSet = [] {
+  PlayerCastHook::set({&CastDeviceUtils::canConnectToCastDevice,
+                       [](QWidget* made, IPlayerNotificator* player, std::function<void()> onHandedOver) {
+                         auto* button = qobject_cast<LoadMediaCastButton*>(made);
+                         if (!button) return;
+                         CastDeviceUtils::setCastButton(button);
+                         button->setPlayerNotificator(player);
+                         button->registerOnStartPlayingBackOnCastDeviceFunction(std::move(onHandedOver));
+                       }});
+  return true;
+}();
+
 void retire(std::shared_ptr<ICastDeviceHandler> handler) {
   if (!handler) return;
   CallLater::run([handler = std::move(handler)]() mutable { handler.reset(); });
@@ -251,7 +268,22 @@ OnLoadMultipleOptionsAlertView* CastDeviceUtils::devicePicker() {
   return picker;
 }
 
+namespace {
+// The handler talks over the network: it goes with the application object.
+void dropHandlerAtExit() {
+  QObject::disconnect(discoveryConnection);
+  discoveryConnection = {};
+  currentHandler.reset();
+  selectedDevice.reset();
+}
+}  // namespace
+
 void CastDeviceUtils::chooseDevice(const CastDeviceVOPtr& device) {
+  static const bool atExit = [] {
+    qAddPostRoutine(dropHandlerAtExit);
+    return true;
+  }();
+  (void)atExit;
   selectedDevice = device;
   std::shared_ptr<ICastDeviceHandler> handler;
   const auto end = [] { disposeCurrentHandler(); };
