@@ -112,7 +112,10 @@ class PlaybackRoads : public CastingFixture {
   // Type 0 is the shop's TV, type 1 the receiver (left connecting unless connected).
   std::shared_ptr<CastDeviceProbe> connectDevice(int type, bool connected = true) {
     const bool tv = type == CastDeviceUtils::DEVICE_TYPE_SAMSUNG_SMART_TV;
-    if (tv) {
+    // The rows of a table go on with the device already connected.
+    const bool stays = connected && CastDeviceUtils::isConnected() && CastDeviceUtils::getSelectedDeviceType() == type;
+    if (stays) {
+    } else if (tv) {
       connectTv();
     } else {
       chooseDevice(QStringLiteral("Den"));
