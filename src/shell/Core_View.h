@@ -82,9 +82,11 @@ class Core_View : public View {
   // screen has a Back button, else goes home.
   void goBack(StageKeyEvent& event);
 
- private:
-  // A new button, or the one given, with the bar's look.
+  // An action bar button in the screens' look (hidden until the bar shows
+  // it): a new one, or the one given.
   QPushButton* makeButton(const QString& id, const QString& label, QPushButton* made = nullptr);
+
+ private:
   void layoutWarningLabel();
 
   std::function<void()> m_warningMessageClickFunction;
