@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "cast/AndroidANEController.h"
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "downloads/AIR_DownloadController.h"
 #include "platform/DRMManager.h"
 #include "downloads/AIR_DownloadManager.h"

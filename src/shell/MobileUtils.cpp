@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cast/AndroidANEController.h"
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "downloads/AIR_DownloadController.h"
 #include "framework/BackKeyRegistry.h"
 #include "framework/DeviceProfile.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "cast/RecordingNativeContext.h"
 #include "downloads/AIR_DownloadController.h"
 #include "downloads/AIR_DownloadManager.h"
