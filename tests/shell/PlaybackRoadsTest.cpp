@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "LocalShop.h"
+#include "framework/Button.h"
 #include "cast/CastDeviceUtils.h"
 #include "cast/CastDeviceHandler.h"
 #include "kit/CustomAlert.h"
@@ -139,8 +140,8 @@ class PlaybackRoads : public NavigationFixture {
   // Taps the alert's button with this label.
   static void choose(const QString& label) {
     ASSERT_NE(CustomAlert::view(), nullptr);
-    for (QAbstractButton* button : CustomAlert::view()->buttonControls())
-      if (button->text() == label) {
+    for (Button* button : CustomAlert::view()->buttonControls())
+      if (button->label() == label) {
         button->click();
         return;
       }
