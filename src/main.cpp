@@ -11,6 +11,9 @@
 #include "shell/RyvMediaPlayer_Tablet.h"
 
 int main(int argc, char** argv) {
+  // Playback goes through GStreamer (Qt's other backend stalls without a
+  // screen); an explicit choice in the environment stays.
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("ryvmediaplayer"));
   QApplication::setApplicationName(QStringLiteral("ryvmediaplayer"));

@@ -26,6 +26,9 @@ class LayerHost : public QObject {
   static constexpr int PopupDepth = 1000;  // splash, search popup, tablet menu drop-downs
   static constexpr int BubbleDepth = 999;
   static constexpr int PickerDepth = 100;  // option picker, cast connecting popup, remote controller
+  // Beneath everything else (the menu and the navigator count as 0): the
+  // surface the video is drawn on, full size and click through.
+  static constexpr int MediaDepth = -1000;
 
   // FullSize: follows the host's size. Centred: kept centred at its own size.
   // Modal: the guard keeps input inside it while it shows. ClickThrough: the

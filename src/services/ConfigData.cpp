@@ -1,5 +1,7 @@
 #include "ConfigData.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 #include "ConfigError.h"
@@ -136,6 +138,9 @@ void ConfigData::setConfigData(const std::optional<QByteArray>& document) {
 
   replaceFlag(drl_streamDetection, drl, QStringLiteral("streamDetection"));
   replaceNumber(drl_streamReRequestDelay, drl, QStringLiteral("streamReRequestDelay"));
+  QString licenseServers;
+  replaceText(licenseServers, drl, QStringLiteral("licenseServers"));
+  drmLicenseServers = licenseServers.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
 
   loaded_ = true;
 }
@@ -168,6 +173,7 @@ void ConfigData::resetToDefaults() {
   player_restrictToOnlySD = false;
   drl_streamDetection = false;
   drl_streamReRequestDelay = 30000;
+  drmLicenseServers.clear();
   deviceInfo = QString();
   loaded_ = false;
 }

@@ -20,6 +20,7 @@
 #include "services/VideoUtils.h"
 #include "services/Utils.h"
 
+#include "platform/DRMManager.h"
 #include "platform/EncryptedStore.h"
 #include "services/AirDataService.h"
 #include "services/AirServiceResourceUtils.h"
@@ -63,6 +64,10 @@ double AIRAppUtils::updateOfflineVoucherTime() {
   EncryptedStore::application().setItem("updateOfflineVoucherTime", "0");
   return 0;
 }
+
+void AIRAppUtils::resetCachedDRMVoucher() { DRMManager::instance().resetLicenses(); }
+
+void AIRAppUtils::flushAllLocallyLicense() { DRMManager::instance().resetLicenses(); }
 
 // --- Popups on the application root, size, idle mode ---------------------------
 

@@ -31,6 +31,9 @@ class AIRAppUtils : public AppStorageUtils {
   static void clearDataServiceCookie();
   static bool bindLocalStoredUserToModel();
   static double updateOfflineVoucherTime();
+  // Both ask the DRM service to drop every stored licence.
+  static void resetCachedDRMVoucher();
+  static void flushAllLocallyLicense();
 
   // --- Popups on the application root, size, idle mode ------------------------
   // Places element on the application root at depth. Modal: the shared

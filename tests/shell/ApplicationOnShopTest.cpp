@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QFile>
 #include <QSysInfo>
 #include <QTcpServer>
 
@@ -72,6 +73,12 @@ TEST_F(ApplicationOnShop, OnlineStartClearsTheSessionAndOpensHome) {
   EXPECT_EQ(app->downloadManager(), nullptr);
   EXPECT_TRUE(ConfigData::deviceInfo.startsWith(OSUtils::getPlatformOS() + " - "));
   EXPECT_FALSE(ConfigData::deviceInfo.endsWith(" - "));
+  // Home needs no playback: the media module and Qt Multimedia stay unloaded.
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  EXPECT_FALSE(mapped.contains("libQt6Multimedia"));
+  EXPECT_FALSE(mapped.contains("libryvmedia"));
 
   // Home under the menu bar.
   const int bar = qRound(app->menuHeightForTablet());

@@ -21,6 +21,9 @@ std::string makeDir(const std::string& path) {
 
 void TestEnvironment::prepareProcess() {
   if (!std::getenv("QT_QPA_PLATFORM")) setEnv("QT_QPA_PLATFORM", "offscreen");
+  // Media plays through GStreamer, without a sound device.
+  if (!std::getenv("QT_MEDIA_BACKEND")) setEnv("QT_MEDIA_BACKEND", "gstreamer");
+  setEnv("RYV_MEDIA_AUDIO", "0");
   char tmpl[] = "/tmp/ryvtest-home-XXXXXX";
   const char* dir = ::mkdtemp(tmpl);
   if (!dir) std::abort();

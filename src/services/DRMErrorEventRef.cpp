@@ -1,0 +1,73 @@
+#include "services/DRMErrorEventRef.h"
+
+#include <QHash>
+
+namespace {
+const QHash<int, QString>& names() {
+  static const QHash<int, QString> kNames = {
+      {3300, QStringLiteral("Invalid Licence Data")},
+      {3301, QStringLiteral("Authentication Failed")},
+      {3302, QStringLiteral("Authentication Required")},
+      {3303, QStringLiteral("Licence Refused By Server")},
+      {3304, QStringLiteral("Domain Registration Required")},
+      {3305, QStringLiteral("Server Connection Failed")},
+      {3306, QStringLiteral("Client Update Required")},
+      {3307, QStringLiteral("Internal Failure")},
+      {3308, QStringLiteral("Wrong Licence Key")},
+      {3309, QStringLiteral("Corrupt Content Data")},
+      {3310, QStringLiteral("Content Data Server Mismatch")},
+      {3311, QStringLiteral("Application Not Allowed")},
+      {3312, QStringLiteral("Runtime Not Allowed")},
+      {3313, QStringLiteral("Licence Not Yet Valid")},
+      {3314, QStringLiteral("Licence Expired")},
+      {3315, QStringLiteral("Playback Count Exceeded")},
+      {3317, QStringLiteral("Protection Module Load Failed")},
+      {3318, QStringLiteral("Protection Module Missing")},
+      {3319, QStringLiteral("Content Data Version Unsupported")},
+      {3320, QStringLiteral("Licence Store Full")},
+      {3321, QStringLiteral("Licence Store Read Failed")},
+      {3322, QStringLiteral("Licence Store Write Failed")},
+      {3323, QStringLiteral("Corrupt Global State Store")},
+      {3324, QStringLiteral("Corrupt Application State Store")},
+      {3325, QStringLiteral("Corrupt Server State Store")},
+      {3326, QStringLiteral("Licence Store Tampered")},
+      {3327, QStringLiteral("Clock Tampering Detected")},
+      {3328, QStringLiteral("Server Error Try Again")},
+      {3329, QStringLiteral("Application Specific Error")},
+      {3330, QStringLiteral("Domain Authentication Required")},
+      {3331, QStringLiteral("Device Limit Reached")},
+      {3332, QStringLiteral("Server Version Mismatch")},
+      {3333, QStringLiteral("Playback Window Expired")},
+      {3334, QStringLiteral("Offline Period Expired")},
+      {3335, QStringLiteral("Licence Integrity Failed")},
+      {3336, QStringLiteral("Certificate Revoked")},
+      {3337, QStringLiteral("Certificate Invalid")},
+      {3338, QStringLiteral("Unknown Connection Type")},
+      {3339, QStringLiteral("No Analog Playback Allowed")},
+      {3340, QStringLiteral("No Analog Protection Available")},
+      {3341, QStringLiteral("No Digital Playback Allowed")},
+      {3342, QStringLiteral("No Digital Protection Available")},
+      {3343, QStringLiteral("Screen Recording Detected")},
+      {3344, QStringLiteral("Content Protection Module Missing")},
+      {3346, QStringLiteral("Protection Module Update Failed")},
+      {3347, QStringLiteral("Insufficient Device Capabilities")},
+      {3348, QStringLiteral("Device Identity Unavailable")},
+      {3349, QStringLiteral("Domain Join Failed")},
+      {3350, QStringLiteral("Domain Leave Failed")},
+      {3351, QStringLiteral("Domain Not Joined")},
+      {3352, QStringLiteral("Domain Credentials Expired")},
+      {3353, QStringLiteral("Licence Chain Broken")},
+      {3354, QStringLiteral("Root Licence Missing")},
+      {3355, QStringLiteral("Output Protection Failed")},
+      {3356, QStringLiteral("Hardware Decoder Unavailable")},
+      {3357, QStringLiteral("Secure Path Unavailable")},
+      {3358, QStringLiteral("Server Busy")},
+      {3359, QStringLiteral("Request Timed Out")},
+      {3360, QStringLiteral("Licence Revoked")},
+      {3361, QStringLiteral("Content Key Rotation Failed")},
+  };
+  return kNames;
+}
+}  // namespace
+
+QString DRMErrorEventRef::getDRMErrorMnemonic(int id) { return names().value(id); }
