@@ -14,6 +14,7 @@
 #include "framework/FormItem.h"
 #include "framework/Range.h"
 #include "framework/Scroller.h"
+#include "framework/ScrubBar.h"
 #include "framework/SkinRegistry.h"
 #include "framework/ToggleButton.h"
 #include "framework/VectorIcon.h"
@@ -30,6 +31,7 @@
 #include "kit/SplashLoadingView.h"
 #include "kit/TextInput.h"
 #include "kit/TransitionLoadingPopup.h"
+#include "player/OptimisedVideoPlayerControlBar.h"
 #include "shell/Core_Search_Popup.h"
 #include "shell/FlexibleMenu.h"
 #include "shell/FlexibleMenuItem.h"
@@ -102,6 +104,8 @@ const QHash<QString, const QMetaObject*>& hostTypes() {
       {"Core_Search_Popup", &Core_Search_Popup::staticMetaObject},
       {"ViewNavigator", &ViewNavigator::staticMetaObject},
       {"ActionBar", &ActionBar::staticMetaObject},
+      {"ScrubBar", &ScrubBar::staticMetaObject},
+      {"OptimisedVideoPlayerControlBar", &OptimisedVideoPlayerControlBar::staticMetaObject},
   };
   return types;
 }
@@ -141,7 +145,8 @@ TEST(SkinCatalogue, EverySkinTheSheetNamesExistsAndServesTheSelectorsType) {
   for (const Attachment& a : attachments) {
     const QString where = a.file + ": " + a.selector;
     const QMetaObject* type = hostTypes().value(a.type);
-    ASSERT_NE(type, nullptr) << "unknown host type in " << where.toStdString();
+    ASSERT_NE(type, nullptr) << "a host type this table does not know (add it to hostTypes()): "
+                             << where.toStdString();
     std::unique_ptr<Skin> skin(SkinRegistry::instance().createSkin(a.skin));
     ASSERT_TRUE(skin) << a.skin.toStdString() << " named in " << where.toStdString();
     if (const QMetaObject* host = skin->hostType())
