@@ -47,7 +47,8 @@ class MobileButtonSkinBase : public Skin {
   // else the icon's own size; 0 x 0 without icon.
   QSize iconSize() const;
   void setIconSize(const QSize& size);
-  bool centred() const;
+  // Icon and label centred (the style textAlign is not "left"); skins may read another style.
+  virtual bool centred() const;
   // The label's preferred size (its text in its font).
   QSize labelPreferredSize() const;
 

@@ -1,11 +1,10 @@
 #include "kit/CustomAlert_View.h"
 
 #include <QBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
 
 #include "framework/ApplicationRoot.h"
+#include "framework/Button.h"
 #include "framework/LayerHost.h"
 #include "kit/CustomAlertRules.h"
 #include "kit/TileButtonLayout.h"
@@ -43,8 +42,8 @@ void CustomAlert_View::setLayoutType(const QString& layoutType) {
   if (CustomAlertRules::isLayoutName(layoutType)) m_layoutType = layoutType;
 }
 
-QList<QAbstractButton*> CustomAlert_View::buttonControls() const {
-  QList<QAbstractButton*> out;
+QList<Button*> CustomAlert_View::buttonControls() const {
+  QList<Button*> out;
   for (const auto& b : m_buttonControls)
     if (b) out.append(b);
   return out;
@@ -127,7 +126,7 @@ void CustomAlert_View::buildButtons() {
               m_fullWidth);
 }
 
-QAbstractButton* CustomAlert_View::addButton(const QString& label, const QString& styleName, bool fullWidth) {
+Button* CustomAlert_View::addButton(const QString& label, const QString& styleName, bool fullWidth) {
   if (!m_buttonWrapper) return nullptr;
   if (!m_buttonWrapper->layout()) {
     auto* box = new QHBoxLayout(m_buttonWrapper);
@@ -135,17 +134,15 @@ QAbstractButton* CustomAlert_View::addButton(const QString& label, const QString
     box->setSpacing(m_buttonGap);
     box->setAlignment(Qt::AlignCenter);
   }
-  auto* button = new QPushButton(label, m_buttonWrapper);
+  auto* button = new Button(label, m_buttonWrapper);
   button->setObjectName(QStringLiteral("alertButton"));
-  setStyleNameOf(button, styleName);
+  button->setStyleName(styleName);
   button->setMinimumWidth(m_minButtonWidth);
   button->setFocusPolicy(Qt::StrongFocus);
   if (fullWidth) button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  // The style sheet may mark a button by its style names (e.g. the kind of
-  // device of a choice) with an icon.
-  const QString icon = StyleReader(button).icon(QStringLiteral("icon"));
-  if (!icon.isEmpty()) button->setIcon(QIcon(icon));
-  connect(button, &QAbstractButton::clicked, this, [this, button] { onCustomAlertButtonClick(button); });
+  // The style sheet dresses the button (its skin) and may mark it by its
+  // style names (e.g. the kind of device of a choice) with the style "icon".
+  connect(button, &Button::clicked, this, [this, button] { onCustomAlertButtonClick(button); });
   QLayout* layout = m_buttonWrapper->layout();
   if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
     // A full-width button fills the row or column; others sit in the middle.
@@ -157,7 +154,7 @@ QAbstractButton* CustomAlert_View::addButton(const QString& label, const QString
   return button;
 }
 
-void CustomAlert_View::onCustomAlertButtonClick(QAbstractButton* tapped) {
+void CustomAlert_View::onCustomAlertButtonClick(Button* tapped) {
   // Later taps on this alert do nothing.
   for (const auto& b : m_buttonControls)
     if (b) b->disconnect(this);

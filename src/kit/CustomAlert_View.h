@@ -10,7 +10,7 @@
 #include "kit/CustomAlertButton.h"
 #include "kit/CustomAlertEvent.h"
 
-class QAbstractButton;
+class Button;
 class QLabel;
 class QLayout;
 
@@ -44,11 +44,11 @@ class CustomAlert_View : public SkinnableComponent {
   int buttonGap() const { return m_buttonGap; }
   int minimumButtonWidth() const { return m_minButtonWidth; }
   // The buttons in the group, in order.
-  QList<QAbstractButton*> buttonControls() const;
+  QList<Button*> buttonControls() const;
 
   // The tap handler of every button; a call with nullptr closes without a
   // chosen button.
-  virtual void onCustomAlertButtonClick(QAbstractButton* tapped);
+  virtual void onCustomAlertButtonClick(Button* tapped);
 
  signals:
   // "closeCustomAlertEvent", dispatched on the view while it is still shown.
@@ -58,7 +58,7 @@ class CustomAlert_View : public SkinnableComponent {
   // True here: an alert without buttons gets the default "Ok" button.
   virtual bool preferDefaultButton() const { return true; }
   // Appends one button to buttonWrapper (nullptr without that part).
-  QAbstractButton* addButton(const QString& label, const QString& styleName, bool fullWidth = false);
+  Button* addButton(const QString& label, const QString& styleName, bool fullWidth = false);
 
   QString defaultSkinClass() const override { return QStringLiteral("Skin_CustomAlert_View"); }
   void partAdded(const QString& name, QObject* instance) override;
@@ -82,5 +82,5 @@ class CustomAlert_View : public SkinnableComponent {
   QPointer<QLabel> m_messageLb;
   QPointer<QLabel> m_titleLb;
   QPointer<QWidget> m_buttonWrapper;
-  QList<QPointer<QAbstractButton>> m_buttonControls;
+  QList<QPointer<Button>> m_buttonControls;
 };

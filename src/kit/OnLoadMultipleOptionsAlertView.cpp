@@ -84,7 +84,7 @@ void OnLoadMultipleOptionsAlertView::runTimeOut(const std::shared_ptr<TimeOut>& 
     picker->setMessage(picker->noOptionMessage_);
 }
 
-void OnLoadMultipleOptionsAlertView::onCustomAlertButtonClick(QAbstractButton* tapped) {
+void OnLoadMultipleOptionsAlertView::onCustomAlertButtonClick(Button* tapped) {
   if (closed_) return;
   closed_ = true;
   removeBackHandler();

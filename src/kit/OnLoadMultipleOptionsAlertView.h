@@ -56,7 +56,7 @@ class OnLoadMultipleOptionsAlertView : public CustomAlert_View {
   // Cancels the picker as a tap on cancelButton does.
   void cancel();
 
-  void onCustomAlertButtonClick(QAbstractButton* tapped) override;
+  void onCustomAlertButtonClick(Button* tapped) override;
 
  protected:
   bool preferDefaultButton() const override { return false; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LocalShop.h"
+#include "framework/Button.h"
 #include "cast/AndroidANEController.h"
 #include "cast/CastButtonState.h"
 #include "cast/ErrorCapture.h"
@@ -60,8 +61,8 @@ class SamsungSmartTVHandlerTest : public ::testing::Test {
   }
   static void choose(const QString& label) {
     ASSERT_NE(CustomAlert::view(), nullptr);
-    for (QAbstractButton* b : CustomAlert::view()->buttonControls())
-      if (b->text() == label) {
+    for (Button* b : CustomAlert::view()->buttonControls())
+      if (b->label() == label) {
         b->click();
         return;
       }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Button.h"
 #include "framework/ApplicationRoot.h"
 #include "framework/BackKeyAdapter.h"
 #include "framework/BackKeyEvent.h"
@@ -40,7 +41,7 @@ class CustomAlertTest : public ::testing::Test {
     root->resize(width, 600);
     QApplication::processEvents();
   }
-  QAbstractButton* button(int i) const {
+  Button* button(int i) const {
     auto* v = CustomAlert::view();
     return v ? v->buttonControls().value(i) : nullptr;
   }
@@ -63,7 +64,7 @@ TEST_F(CustomAlertTest, WarningAloneHasInformationTitleAndDefaultOkButton) {
   EXPECT_EQ(view->findChild<QLabel*>("titleLb")->text(), "Information");
   EXPECT_EQ(view->findChild<QLabel*>("messageLb")->text(), "Server Connection failed.");
   ASSERT_EQ(view->buttonControls().size(), 1);
-  EXPECT_EQ(button(0)->text(), "Ok");
+  EXPECT_EQ(button(0)->label(), "Ok");
   EXPECT_EQ(styleNameOf(0), "first");
   EXPECT_EQ(root->layers()->depthOf(view), 99999);
   EXPECT_TRUE(root->layers()->isModal(view));
@@ -99,10 +100,10 @@ TEST_F(CustomAlertTest, ButtonsCarryTheirValuesAndPlaceStyleNames) {
     });
     ASSERT_EQ(CustomAlert::view()->buttonControls().size(), c.buttons.size());
     for (int i = 0; i < c.buttons.size(); ++i) {
-      EXPECT_EQ(button(i)->text(), c.buttons[i].label);
+      EXPECT_EQ(button(i)->label(), c.buttons[i].label);
       EXPECT_EQ(styleNameOf(i), c.styleNames[i]);
     }
-    QAbstractButton* other = button(c.tap == 0 ? int(c.buttons.size()) - 1 : 0);
+    Button* other = button(c.tap == 0 ? int(c.buttons.size()) - 1 : 0);
     button(c.tap)->click();
     other->click();  // a second tap on the same alert does nothing
     EXPECT_EQ(calls, 1);
@@ -270,7 +271,7 @@ TEST_F(CustomAlertTest, ButtonWidthGapAndFullWidthFollowTheStyles) {
     EXPECT_EQ(view->buttonGap(), c.gap) << label;
     auto* wrapper = view->findChild<QWidget*>("buttonWrapper");
     wrapper->layout()->activate();
-    for (QAbstractButton* b : view->buttonControls()) {
+    for (Button* b : view->buttonControls()) {
       EXPECT_GE(b->width(), c.minWidth) << label;
       EXPECT_EQ(b->minimumWidth(), c.minWidth) << label;
     }
@@ -374,7 +375,7 @@ TEST_F(CustomAlertTest, ScreenshotsNarrowAndWideWithOneToThreeButtons) {
     EXPECT_GT(inside.lightness(), 230) << c.name;
     const int n = std::max<int>(1, int(c.buttons.size()));
     ASSERT_EQ(view->buttonControls().size(), n);
-    for (QAbstractButton* b : view->buttonControls()) {
+    for (Button* b : view->buttonControls()) {
       const QRect r(b->mapTo(root.get(), QPoint(0, 0)), b->size());
       EXPECT_TRUE(box.contains(r)) << c.name;
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Button.h"
 #include "framework/LayerHost.h"
 #include "kit/CustomAlert.h"
 #include "kit/IconLabel.h"
@@ -43,8 +44,8 @@ class OptionPicker : public NavigationFixture {
     return picker;
   }
 
-  QList<QAbstractButton*> options() const { return picker->buttonControls(); }
-  QString styleNameOf(QAbstractButton* b) const { return b->property("styleName").toString(); }
+  QList<Button*> options() const { return picker->buttonControls(); }
+  QString styleNameOf(Button* b) const { return b->styleName(); }
   IconLabel* spinner() const { return picker->part<IconLabel>(QStringLiteral("messageIconLabel")); }
   QLabel* messageLabel() const { return picker->part<QLabel>(QStringLiteral("messageLb")); }
   bool pickerShows() const { return picker && app->layers()->contains(picker); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Button.h"
 #include "kit/OptionPickerFixture.h"
 #include "shell/MobileUtils.h"
 #include "shell/ViewController.h"
@@ -49,13 +50,13 @@ TEST_F(OptionPicker, KnownOptionsTakePositionNamesLaterOnesTheirOwnAlone) {
         {QStringLiteral("Kitchen"), QStringLiteral("cc1"), QStringLiteral("chromeCastType")},
         {QStringLiteral("Bedroom"), QStringLiteral("cc2"), QString()}});
   picker->addOption(QStringLiteral("Study"), QStringLiteral("cc3"), QStringLiteral("chromeCastType"));
-  const QList<QAbstractButton*> buttons = options();
+  const QList<Button*> buttons = options();
   ASSERT_EQ(buttons.size(), 4);
   EXPECT_EQ(styleNameOf(buttons[0]), QStringLiteral("first samsungSmartTVType"));
   EXPECT_EQ(styleNameOf(buttons[1]), QStringLiteral("middle chromeCastType"));
   EXPECT_EQ(styleNameOf(buttons[2]), QStringLiteral("last"));
   EXPECT_EQ(styleNameOf(buttons[3]), QStringLiteral("chromeCastType"));
-  EXPECT_EQ(buttons[3]->text(), QStringLiteral("Study"));
+  EXPECT_EQ(buttons[3]->label(), QStringLiteral("Study"));
   EXPECT_GE(buttons[3]->minimumWidth(), 80);
   // Full width in the vertical layout, like the options known at once.
   settle();

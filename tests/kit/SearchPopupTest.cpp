@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/Core_Search_Popup.h"
+#include "framework/Button.h"
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"
 #include "kit/ExtendedStyleableStageText.h"

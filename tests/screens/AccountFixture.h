@@ -88,8 +88,8 @@ class AccountFixture : public ApplicationShopFixture {
   }
   void choose(const QString& label) {
     ASSERT_TRUE(CustomAlert::isShowing()) << "no alert for " << label.toStdString();
-    for (QAbstractButton* b : CustomAlert::view()->buttonControls())
-      if (b->text() == label) {
+    for (Button* b : CustomAlert::view()->buttonControls())
+      if (b->label() == label) {
         b->click();
         settle();
         return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/Button.h"
 #include "kit/ProcessIndicator.h"
 #include "screens/AccountFixture.h"
 #include "services/ModelLocator.h"
@@ -131,7 +132,7 @@ TEST_F(DeviceRegistration, AtTheDeviceLimitTheViewerIsAskedToSignInAgain) {
   ASSERT_TRUE(CustomAlert::isShowing());
   EXPECT_EQ(alertMessage(), "Authentication failed. Please log-in again.");
   ASSERT_EQ(CustomAlert::view()->buttonControls().size(), 1);
-  EXPECT_EQ(CustomAlert::view()->buttonControls().first()->text(), "Login Again");
+  EXPECT_EQ(CustomAlert::view()->buttonControls().first()->label(), "Login Again");
   EXPECT_FALSE(AIRAppUtils::isValidLoggedInUser());
   // The service's alert carries none of the screen's close work; the input comes back when it goes.
   CustomAlert::cancel();

@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+
+#include "framework/Button.h"
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -81,8 +83,8 @@ class HomeScreen : public ApplicationShopFixture {
   static QString alertMessage() { return CustomAlert::view() ? CustomAlert::view()->message() : QString(); }
   static void choose(const QString& label) {
     ASSERT_NE(CustomAlert::view(), nullptr);
-    for (QAbstractButton* b : CustomAlert::view()->buttonControls())
-      if (b->text() == label) {
+    for (Button* b : CustomAlert::view()->buttonControls())
+      if (b->label() == label) {
         b->click();
         return;
       }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Button.h"
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"
 #include "kit/PurchaseButton.h"
@@ -76,8 +77,8 @@ class MovieDetailFixture : public ApplicationShopFixture {
   // Taps the showing alert's button with this label.
   static void choose(const QString& label) {
     ASSERT_NE(CustomAlert::view(), nullptr);
-    for (QAbstractButton* button : CustomAlert::view()->buttonControls())
-      if (button->text() == label) {
+    for (Button* button : CustomAlert::view()->buttonControls())
+      if (button->label() == label) {
         button->click();
         return;
       }

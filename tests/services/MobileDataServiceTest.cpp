@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Button.h"
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"
 #include "services/BaseDataService.h"
@@ -71,8 +72,8 @@ TEST_F(MobileDataServiceFilter, AuthenticationErrorsSignOutAndOfferLoginAgain) {
     EXPECT_TRUE(ModelLocator::getInstance()->sessionID().isNull());
     ASSERT_TRUE(CustomAlert::isShowing());
     EXPECT_EQ(alertMessage(), QStringLiteral("Authentication failed. Please log-in again."));
-    ASSERT_TRUE(CustomAlert::view()->findChild<QAbstractButton*>());
-    EXPECT_EQ(CustomAlert::view()->findChild<QAbstractButton*>()->text(), QStringLiteral("Login Again"));
+    ASSERT_EQ(CustomAlert::view()->buttonControls().size(), 1);
+    EXPECT_EQ(CustomAlert::view()->buttonControls()[0]->label(), QStringLiteral("Login Again"));
     CustomAlert::cancel();  // whatever the alert's value, the sign-in screen follows
     settle();
     EXPECT_EQ(activeClass(), "View_MyAccount_LoginView");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Button.h"
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"
 #include "platform/NativeExtensionContext.h"
@@ -94,8 +95,8 @@ class Promotions : public ApplicationShopFixture {
   }
   void tap(const QString& label) {
     ASSERT_TRUE(CustomAlert::isShowing()) << "no alert for " << label.toStdString();
-    for (QAbstractButton* b : CustomAlert::view()->buttonControls())
-      if (b->text() == label) {
+    for (Button* b : CustomAlert::view()->buttonControls())
+      if (b->label() == label) {
         b->click();
         settle();
         return;

@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 
+#include "framework/Button.h"
+
 #include <gtest/gtest.h>
 
 #include "cast/CastButtonState.h"
@@ -50,7 +52,7 @@ TEST_F(Manager, SearchOffersKnownDevicesAndThoseFoundWhileItsPickerIsOpen) {
   settle();
   EXPECT_EQ(optionLabels(), (QStringList{"Den", "Hall", kTvName, "Attic", "Box"}));
   QStringList places;
-  for (QAbstractButton* b : picker()->buttonControls()) places << b->property("styleName").toString();
+  for (Button* b : picker()->buttonControls()) places << b->property("styleName").toString();
   EXPECT_TRUE(places[0].contains("chromeCastType")) << places[0].toStdString();
   EXPECT_TRUE(places[3].contains("samsungSmartTVType")) << places[3].toStdString();
   EXPECT_FALSE(places[4].contains("Type")) << places[4].toStdString();

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "framework/Button.h"
 #include "kit/IconLabel.h"
 #include "services/MobileMessageUtils.h"
 #include "shell/AIRAppUtils.h"
@@ -127,7 +128,7 @@ TEST_F(RemotePlayer, TheBackKeyCancelsAnOpenAlertFirstThenCloses) {
   EXPECT_EQ(alertMessage(),
             MobileMessageUtils::ASK_IF_USER_WANT_TO_DISCONNECT_AND_CONTINUE_TO_PLAYBACK_ON_CURRENT_DEVICE);
   QStringList labels;
-  for (QAbstractButton* b : CustomAlert::view()->buttonControls()) labels << b->text();
+  for (Button* b : CustomAlert::view()->buttonControls()) labels << b->label();
   EXPECT_EQ(labels, (QStringList{MobileMessageUtils::LABEL_DISCONNECT_DEVICE_ONLY,
                                  MobileMessageUtils::LABEL_DISCONNECT_THEN_PLAYBACK_ON_THIS_DEVICE,
                                  CustomAlert::BUTTON_CANCEL_LABEL}));

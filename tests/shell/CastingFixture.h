@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+#include "framework/Button.h"
+
 #include <gtest/gtest.h>
 
 #include "LocalShop.h"
@@ -70,15 +72,15 @@ class CastingFixture : public NavigationFixture {
   QStringList optionLabels() const {
     QStringList labels;
     if (picker())
-      for (QAbstractButton* b : picker()->buttonControls()) labels << b->text();
+      for (Button* b : picker()->buttonControls()) labels << b->label();
     return labels;
   }
   // Searches and picks the option with this label.
   void chooseDevice(const QString& label) {
     if (!picker()) CastDeviceUtils::startSearchingDevicesWithUsername(ModelLocator::getInstance()->username());
     ASSERT_NE(picker(), nullptr);
-    for (QAbstractButton* b : picker()->buttonControls())
-      if (b->text() == label) {
+    for (Button* b : picker()->buttonControls())
+      if (b->label() == label) {
         b->click();
         settle();
         return;
@@ -117,8 +119,8 @@ class CastingFixture : public NavigationFixture {
   static QString alertMessage() { return CustomAlert::view() ? CustomAlert::view()->message() : QString(); }
   static void tap(const QString& label) {
     ASSERT_NE(CustomAlert::view(), nullptr);
-    for (QAbstractButton* b : CustomAlert::view()->buttonControls())
-      if (b->text() == label) {
+    for (Button* b : CustomAlert::view()->buttonControls())
+      if (b->label() == label) {
         b->click();
         return;
       }

@@ -13,6 +13,7 @@
 #include "LocalShop.h"
 #include "shell/CastDeviceUtils.h"
 #include "cast/ActionString.h"
+#include "framework/Button.h"
 #include "cast/CastDeviceHandler.h"
 #include "cast/RecordingNativeContext.h"
 #include "shell/CastingFixture.h"
@@ -171,8 +172,8 @@ class PlaybackRoads : public CastingFixture {
   // Taps the alert's button with this label.
   static void choose(const QString& label) {
     ASSERT_NE(CustomAlert::view(), nullptr);
-    for (QAbstractButton* button : CustomAlert::view()->buttonControls())
-      if (button->text() == label) {
+    for (Button* button : CustomAlert::view()->buttonControls())
+      if (button->label() == label) {
         button->click();
         return;
       }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Button.h"
 #include "framework/ApplicationRoot.h"
 #include "framework/FakeScheduler.h"
 #include "framework/LayerHost.h"
@@ -111,7 +112,7 @@ TEST_F(ProcessIndicatorTest, ErrorClosesTheOverlayBeforeTheWarningAlert) {
   EXPECT_EQ(CustomAlert::view()->title(), "Information");
   EXPECT_EQ(CustomAlert::view()->message(), "Invalid user");
   ASSERT_EQ(CustomAlert::view()->buttonControls().size(), 1);
-  EXPECT_EQ(CustomAlert::view()->buttonControls()[0]->text(), "Ok");
+  EXPECT_EQ(CustomAlert::view()->buttonControls()[0]->label(), "Ok");
   CustomAlert::view()->buttonControls()[0]->click();
   ASSERT_TRUE(got.has_value());
   EXPECT_TRUE(got->isNull());

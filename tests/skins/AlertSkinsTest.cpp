@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Button.h"
 #include "framework/ApplicationRoot.h"
 #include "framework/CallLater.h"
 #include "framework/DeviceProfile.h"
@@ -314,7 +315,7 @@ TEST_F(AlertSkinsTest, ScreenshotsOfTheProductAlertAndOverlay) {
   auto* skin = qobject_cast<Skin_CustomAlert*>(CustomAlert::view()->skin());
   const QRect box(skin->contentWrapper()->mapTo(root.get(), QPoint(0, 0)), skin->contentWrapper()->size());
   EXPECT_LT(shot.pixelColor(box.left() + 5, box.center().y()).lightness(), 60);  // the dark box
-  for (QAbstractButton* b : CustomAlert::view()->buttonControls()) EXPECT_GE(b->width(), 110);
+  for (Button* b : CustomAlert::view()->buttonControls()) EXPECT_GE(b->width(), 110);
 }
 
 }  // namespace

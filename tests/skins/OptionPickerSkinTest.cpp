@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/Button.h"
 #include "kit/CustomAlertRules.h"
 #include "kit/OptionPickerFixture.h"
 #include "skins/Skin_OnLoadMultipleOptionsAlert.h"
@@ -46,7 +47,7 @@ TEST_F(OptionPicker, ScreenshotsWithTheProductSkinOnPhoneAndTablet) {
     const QColor inside = shot.pixelColor(box.left() + 6, box.top() + 6);
     EXPECT_LT(inside.lightness(), 60) << "the box's dark fill";
     ASSERT_EQ(options().size(), 3);
-    for (QAbstractButton* b : options()) EXPECT_TRUE(box.contains(QRect(b->mapTo(app.get(), QPoint(0, 0)), b->size())));
+    for (Button* b : options()) EXPECT_TRUE(box.contains(QRect(b->mapTo(app.get(), QPoint(0, 0)), b->size())));
   }
 }
 

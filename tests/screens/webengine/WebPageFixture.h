@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Button.h"
 #include "framework/Scheduler.h"
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"
@@ -128,8 +129,8 @@ class WebPageFixture : public ApplicationShopFixture {
   }
   static void tap(const QString& label) {
     ASSERT_TRUE(CustomAlert::isShowing()) << "no alert for " << label.toStdString();
-    for (QAbstractButton* b : CustomAlert::view()->buttonControls())
-      if (b->text() == label) {
+    for (Button* b : CustomAlert::view()->buttonControls())
+      if (b->label() == label) {
         b->click();
         return;
       }
