@@ -62,10 +62,12 @@ void OptimisedDRMMobilePlayer::prepareGoBackButton(FadingButton* button) {
 void OptimisedDRMMobilePlayer::onStageResize() {
   if (m_goBackButton) {
     const double size = m_goBackButton->styles().number(QStringLiteral("goBackButtonSize"), 0);
-    if (size >= MIN_GO_BACK_BUTTON_SIZE) m_goBackButton->resize(qRound(size), qRound(size));
+    const int side = size >= MIN_GO_BACK_BUTTON_SIZE ? qRound(size) : DEFAULT_GO_BACK_BUTTON_SIZE;
+    m_goBackButton->resize(side, side);
   }
   if (m_videoControlBar) {
-    const int barHeight = qMax(m_videoControlBar->sizeHint().height(), 1);
+    const int measured = m_videoControlBar->sizeHint().height();
+    const int barHeight = measured >= MIN_BAR_HEIGHT ? measured : DEFAULT_BAR_HEIGHT;
     m_videoControlBar->setGeometry(0, height() - barHeight, width(), barHeight);
   }
   if (_player && _player->media()) setDefaultMediaScaleModeBasedOnDevice();
@@ -80,6 +82,13 @@ void OptimisedDRMMobilePlayer::loadMedia(const QString& url, bool willSeekToLast
   Scheduler::instance().cancel(m_startSeek);
   m_startSeek = 0;
   DRMMediaPlayerView_AIR::loadMedia(url, willSeekToLastValue);
+  if (_player && !m_listeningToTraits) {
+    m_listeningToTraits = true;
+    // After the bar, which gives a new picture its natural size: letterbox always.
+    m_traitConnection = connect(_player, &MediaPlayer::traitChanged, this, [this](MediaTrait trait, bool gained) {
+      if (trait == MediaTrait::DisplayObject && gained) setDefaultMediaScaleModeBasedOnDevice();
+    });
+  }
   if (DeviceProfile::instance().isPhone() && _player && !m_listeningToDynamicStream) {
     m_listeningToDynamicStream = true;
     m_dynamicConnection = connect(_player, &MediaPlayer::traitChanged, this, [this](MediaTrait trait, bool gained) {
@@ -206,6 +215,8 @@ void OptimisedDRMMobilePlayer::dispose() {
   listenToTouches(false);
   if (m_listeningToDynamicStream) disconnect(m_dynamicConnection);
   m_listeningToDynamicStream = false;
+  disconnect(m_traitConnection);
+  m_listeningToTraits = false;
   Scheduler::instance().cancel(m_startSeek);
   m_startSeek = 0;
 }

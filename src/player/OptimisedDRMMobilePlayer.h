@@ -20,6 +20,10 @@ class OptimisedDRMMobilePlayer : public DRMMediaPlayerView_AIR, public IPlayerNo
  public:
   static constexpr int START_TIME_SEEK_DELAY = 2000;
   static constexpr int MIN_GO_BACK_BUTTON_SIZE = 50;
+  static constexpr int DEFAULT_GO_BACK_BUTTON_SIZE = 60;
+  // A bar whose skin measures less takes the default height.
+  static constexpr int MIN_BAR_HEIGHT = 20;
+  static constexpr int DEFAULT_BAR_HEIGHT = 64;
 
   explicit OptimisedDRMMobilePlayer(QWidget* parent = nullptr);
   ~OptimisedDRMMobilePlayer() override;
@@ -60,6 +64,8 @@ class OptimisedDRMMobilePlayer : public DRMMediaPlayerView_AIR, public IPlayerNo
   double m_startTime = 0;
   bool m_loadedWithSeekBack = false;
   bool m_listeningToDynamicStream = false;
+  bool m_listeningToTraits = false;
+  QMetaObject::Connection m_traitConnection;
   QPointer<QWidget> m_touchStage;
   Scheduler::TimerId m_startSeek = 0;
   QMetaObject::Connection m_startConnection;

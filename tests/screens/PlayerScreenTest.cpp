@@ -203,6 +203,10 @@ TEST_P(PlayerScreenForms, ADownloadedTitlePlaysOfflineLicensedAndBackAsksBeforeL
   EXPECT_TRUE(player()->isReadyToPlay());
   EXPECT_FALSE(ProcessIndicator::modalMode());
   EXPECT_TRUE(near(videoColour("player_downloaded_" + form + ".png"), kVideo));
+  // Letterboxed: the picture fills the width of the screen.
+  EXPECT_EQ(player()->mediaContainer()->pictureRect(player()->mediaPlayer()->media()).width(), app->width());
+  EXPECT_EQ(player()->videoControlBar()->geometry().bottom(), app->height() - 1);
+  EXPECT_EQ(player()->videoControlBar()->width(), app->width());
   EXPECT_TRUE(shop.requests().isEmpty());
   EXPECT_FALSE(errorShown(""));
 
