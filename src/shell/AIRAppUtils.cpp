@@ -14,6 +14,7 @@
 #include "framework/ApplicationRoot.h"
 #include "framework/LayerHost.h"
 #include "kit/FilledRect.h"
+#include "kit/ProcessIndicator.h"
 #include "platform/ScreenIdleMode.h"
 #include "services/DataService.h"
 #include "services/ServiceError.h"
@@ -354,3 +355,5 @@ bool AIRAppUtils::deleteFile(const QString& name) {
   const QFileInfo target(QDir(folder).filePath(name));
   return target.isFile() && QFile::remove(target.absoluteFilePath());
 }
+
+void AIRAppUtils::resetLocalLicense() { ProcessIndicator::error(LICENSE_REFRESH_UNAVAILABLE); }
