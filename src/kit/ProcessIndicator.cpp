@@ -76,7 +76,7 @@ void ProcessIndicator::error(const QString& message, CloseCallback onClose) {
 
 void ProcessIndicator::setModalMode(bool modal) {
   state().modal = modal;
-  if (state().overlay) state().overlay->setModal(modal);
+  if (state().overlay) state().overlay->applyModal(modal);
 }
 
 bool ProcessIndicator::modalMode() { return state().modal; }

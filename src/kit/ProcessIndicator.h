@@ -28,8 +28,8 @@ class ProcessIndicator {
   // alert ("Information", the default button); onClose receives the alert's
   // close event, unless a newer alert replaces this one first.
   static void error(const QString& message, CloseCallback onClose = {});
-  // Sets the modal mode for this and every later overlay. A showing overlay
-  // applies it at its next show.
+  // Sets the modal mode for this and every later overlay; a showing overlay
+  // takes it at once (its background, its input, the layer's guard).
   static void setModalMode(bool modal);
   static bool modalMode();
   // Becomes the log target; an empty function is ignored and the current

@@ -55,6 +55,11 @@ void ProcessIndicatorView::apply() {
     if (root->layers()->contains(this)) root->layers()->setModal(this, m_modal);
 }
 
+void ProcessIndicatorView::applyModal(bool modal) {
+  m_modal = modal;
+  if (!m_pendingShow && m_message && !isHidden()) apply();
+}
+
 void ProcessIndicatorView::hide() {
   m_pendingShow = false;
   if (m_loader && m_loaderObject) m_loader->hide();

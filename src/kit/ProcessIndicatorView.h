@@ -30,6 +30,8 @@ class ProcessIndicatorView : public SkinnableComponent {
   // Stored only: it takes effect at the next show.
   void setModal(bool modal) { m_modal = modal; }
   bool isModalPending() const { return m_modal; }
+  // Sets the mode and, while the overlay shows, applies it at once.
+  void applyModal(bool modal);
   // Whether the background was shown by the last show.
   bool isBackgroundShown() const;
 

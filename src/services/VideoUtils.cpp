@@ -42,6 +42,11 @@ void VideoUtils::getVideoLink(const QString& vendorId, const QString& platform, 
       false, LOADING_DATA);
 }
 
+QString VideoUtils::getLinkOf(const QJsonValue& linkData, const QString& definition, const QString& kind) {
+  const QJsonValue link = linkData.toObject().value(definition).toObject().value(kind);
+  return link.isString() ? link.toString() : QString();
+}
+
 QString VideoUtils::getVideoSource(const QJsonValue& linkData, const QString& platform) {
   if (!linkData.isObject()) return QString();
   const QJsonObject records = definitionRecords(linkData);

@@ -31,6 +31,10 @@ class VideoUtils {
   // The link of the best definition present, or none (a null QString).
   static QString getVideoSource(const QJsonValue& linkData, const QString& platform);
   static QString getLinkDefinition(const QJsonValue& linkData);
+  // The link of one kind under one definition of a link answer; none (a null
+  // QString) when the answer has no entry for the definition or the entry no
+  // link of that kind.
+  static QString getLinkOf(const QJsonValue& linkData, const QString& definition, const QString& kind);
   // "hd" -> "hd720", "sd" -> "sd480", "hd1080", "qc"; none otherwise.
   static QString getVideoDefinitionDimension(const QString& word);
   static void setCurrentRequestedVideoDefinition(const QString& definition);

@@ -391,10 +391,11 @@ void CustomViewNavigatorApplication::layoutChildren() {
   } else {
     const int barHeight = qRound(m_menuHeightForTablet);
     if (menu->width() != w || menu->height() != barHeight) menu->setGeometry(0, 0, w, barHeight);
-    if (m_navigator->width() != w || m_navigator->y() != menu->height() ||
-        m_navigator->height() != h - menu->height()) {
+    // A menu taken out of the layout (the player's full screen) gets no room.
+    const int top = Component::isLaidOut(menu) ? menu->height() : 0;
+    if (m_navigator->width() != w || m_navigator->y() != top || m_navigator->height() != h - top) {
       m_navigator->setActionBarHeight(qRound(m_actionBarHeight));
-      m_navigator->setGeometry(0, menu->height(), w, h - menu->height());
+      m_navigator->setGeometry(0, top, w, h - top);
     }
   }
 }

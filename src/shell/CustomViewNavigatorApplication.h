@@ -130,6 +130,9 @@ class CustomViewNavigatorApplication : public ApplicationRoot {
   // Whether the stage exists (the application is on a shown window).
   bool hasStage() const;
   Orientation stageOrientation() const { return m_orientation; }
+  // Turns the stage (the player turns a phone to landscape and back); a
+  // desktop window only records it.
+  void setStageOrientation(Orientation orientation) { m_orientation = orientation; }
   double actionBarHeight() const { return m_actionBarHeight; }
   double menuWidthForMobile() const { return m_menuWidthForMobile; }
   double menuHeightForTablet() const { return m_menuHeightForTablet; }

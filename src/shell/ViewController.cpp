@@ -200,8 +200,7 @@ using PlaybackHandler = std::function<void()>;
 // The link of one kind under one definition of a link answer; null when the
 // answer has no entry for the definition or the entry no link of the kind.
 QString linkOf(const QJsonValue& answer, const QString& definition, const QString& kind) {
-  const QJsonValue link = answer.toObject().value(definition).toObject().value(kind);
-  return link.isString() ? link.toString() : QString();
+  return VideoUtils::getLinkOf(answer, definition, kind);
 }
 
 // The product details' picture: `imageUrl`, else `image_url`; none: unchanged.

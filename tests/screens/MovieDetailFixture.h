@@ -13,6 +13,8 @@
 #include "screens/Core_DetailView_Movie.h"
 #include "services/DataService.h"
 #include "shell/MobileDataService.h"
+#include "shell/PlaceholderScreen.h"
+#include "shell/ScreenRegistry.h"
 #include "services/ModelLocator.h"
 #include "services/ServiceError.h"
 #include "shell/AIRAppUtils.h"
@@ -29,6 +31,8 @@ class MovieDetailFixture : public ApplicationShopFixture {
 
   void start(bool asPhone = false) {
     phone = asPhone;
+    // Watch Now is followed up to the player screen, not into playback.
+    ScreenRegistry::registerScreen("Core_PlayerView", [] { return new PlaceholderScreen("Core_PlayerView"); });
     startApplication();
     answerConnectivity();
   }

@@ -19,6 +19,8 @@
 #include "services/ConfigData.h"
 #include "services/ModelLocator.h"
 #include "shell/PlaceholderMenu.h"
+#include "shell/PlaceholderScreen.h"
+#include "shell/ScreenRegistry.h"
 #include "shell/RyvMediaPlayer_Tablet.h"
 #include "shell/ViewController.h"
 
@@ -44,6 +46,8 @@ class NavigationFixture : public ::testing::Test {
  protected:
   void startApplication(bool phone, bool withCasting = false) {
     phone ? DeviceProfile::usePhoneFixture() : DeviceProfile::useTabletFixture();
+    // These tests follow the roads to the player screen, not playback.
+    ScreenRegistry::registerScreen("Core_PlayerView", [] { return new PlaceholderScreen("Core_PlayerView"); });
     ViewController::reset();
     auto steps = CustomViewNavigatorApplication::defaultSteps();
     steps.initNetworkChangeDetection = [this](std::function<void()> onStatus) -> std::function<void()> {

@@ -141,16 +141,22 @@ TEST_F(ProcessIndicatorTest, AReplacedErrorAlertStillRunsItsCloseFunctionOnce) {
   EXPECT_EQ(second, 1);
 }
 
-TEST_F(ProcessIndicatorTest, ModalFlagTakesEffectAtTheNextShow) {
+TEST_F(ProcessIndicatorTest, ModalFlagReachesAShowingOverlayAtOnce) {
   ProcessIndicator::showProgress("Loading...");
   ProcessIndicatorView* view = ProcessIndicator::view();
   EXPECT_TRUE(view->isBackgroundShown());
   EXPECT_FALSE(beneathReachable());
 
+  // The player becomes ready while the overlay shows: its controls take touches at once.
   ProcessIndicator::setModalMode(false);
   EXPECT_FALSE(ProcessIndicator::modalMode());
-  EXPECT_TRUE(view->isBackgroundShown());  // stays until the next showProgress
+  EXPECT_FALSE(view->isBackgroundShown());
+  EXPECT_TRUE(loader()->isVisible());
+  EXPECT_TRUE(beneathReachable());
+  ProcessIndicator::setModalMode(true);
+  EXPECT_TRUE(view->isBackgroundShown());
   EXPECT_FALSE(beneathReachable());
+  ProcessIndicator::setModalMode(false);
 
   ProcessIndicator::showProgress("Buffering...");
   EXPECT_EQ(ProcessIndicator::view(), view);

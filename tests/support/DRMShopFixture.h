@@ -11,13 +11,17 @@
 
 // The local shop with its licence server on the DRM service's allow-list, and
 // protected contents packaged into the test's folder with their keys given to
-// the shop.
-class DRMShopFixture : public BackendShopFixture {
+// the shop. Base is the shop fixture it builds on (the backend alone, or the
+// whole application on the shop).
+template <typename Base>
+class DRMShopFixtureOn : public Base {
  protected:
+  using Base::shop;
+  using Base::kUser;
   static constexpr const char* kDevice = "0F0E0D0C-0B0A-0908-0706-050403020100";
 
   void SetUp() override {
-    BackendShopFixture::SetUp();
+    Base::SetUp();
     ASSERT_TRUE(work.isValid());
     ConfigData::drmLicenseServers = {shop.baseUrl()};
     DRMManager::instance().setAllowedLicenseServers(ConfigData::drmLicenseServers);
@@ -54,3 +58,5 @@ class DRMShopFixture : public BackendShopFixture {
 
   QTemporaryDir work;
 };
+
+using DRMShopFixture = DRMShopFixtureOn<BackendShopFixture>;
