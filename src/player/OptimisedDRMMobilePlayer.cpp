@@ -12,6 +12,7 @@
 #include "platform/ScreenIdleMode.h"
 #include "player/FadingButton.h"
 #include "player/OptimisedVideoPlayerControlBar.h"
+#include "player/PlayerCastHook.h"
 #include "services/AIRErrorUtils.h"
 #include "services/AIRMessageUtils.h"
 #include "services/ModelLocator.h"
@@ -52,6 +53,20 @@ void OptimisedDRMMobilePlayer::prepareVideoControlBar(VideoPlayerControlBar_Core
   // The player drives the fading itself.
   bar->setIsVisibleOnMouseMove(false);
   bar->setWillListenToMouseEvent(false);
+  // With casting possible, the bar carries a cast button once its skin has
+  // made its parts; the button reads title and position from this player and
+  // calls its going back once the device has taken the title.
+  auto* optimised = qobject_cast<OptimisedVideoPlayerControlBar*>(bar);
+  if (!optimised || !PlayerCastHook::canConnectToCastDevice()) return;
+  connect(optimised, &Component::creationCompleted, this, [this, optimised] {
+    QWidget* button = optimised->addCastDeviceButton();
+    m_castButton = button;
+    if (!button) return;
+    QPointer<OptimisedDRMMobilePlayer> self(this);
+    PlayerCastHook::wire(button, this, [self] {
+      if (self) self->onGoBackButtonClick();
+    });
+  });
 }
 
 void OptimisedDRMMobilePlayer::prepareGoBackButton(FadingButton* button) {

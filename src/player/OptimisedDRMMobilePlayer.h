@@ -67,6 +67,8 @@ class OptimisedDRMMobilePlayer : public DRMMediaPlayerView_AIR, public IPlayerNo
   bool m_listeningToTraits = false;
   QMetaObject::Connection m_traitConnection;
   QPointer<QWidget> m_touchStage;
+  // The bar's cast button, when casting could connect and the skin made one.
+  QPointer<QWidget> m_castButton;
   Scheduler::TimerId m_startSeek = 0;
   QMetaObject::Connection m_startConnection;
   QMetaObject::Connection m_dynamicConnection;

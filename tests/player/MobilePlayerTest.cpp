@@ -6,6 +6,8 @@
 #include "kit/ProcessIndicator.h"
 #include "platform/ScreenIdleMode.h"
 #include "player/OptimisedDRMMobilePlayer.h"
+#include "shell/CastDeviceUtils.h"
+#include "shell/LoadMediaCastButton.h"
 #include "services/AIRErrorUtils.h"
 #include "services/ErrorTranslator.h"
 #include "support/BackendShopFixture.h"
@@ -159,3 +161,27 @@ TEST_F(MobilePlayer, AStreamReRequestReplyIsReadByItsDefinitionAndIgnoredOnceLef
   EXPECT_FALSE(errorShown(""));
 }
 }  // namespace
+
+// With casting possible the bar carries one cast button, registered with
+// casting and reading this player; with casting off there is none.
+TEST_F(MobilePlayer, TheBarCarriesACastButtonWiredToThePlayerOnlyWhenCastingCanConnect) {
+  for (const bool castingOn : {false, true}) {
+    SCOPED_TRACE(castingOn ? "casting on" : "casting off");
+    if (castingOn)
+      CastDeviceUtils::loadCastDeviceConfig(
+          QByteArray("<devices><samsungSmartTVEnabled>true</samsungSmartTVEnabled></devices>"));
+    make(0, link());
+    ASSERT_TRUE(ready());
+    const auto buttons = player->findChildren<LoadMediaCastButton*>();
+    if (!castingOn) {
+      EXPECT_TRUE(buttons.isEmpty());
+    } else {
+      ASSERT_EQ(buttons.size(), 1);
+      EXPECT_EQ(CastDeviceUtils::castButton(), buttons.first());
+      EXPECT_EQ(buttons.first()->playerNotificator(), static_cast<IPlayerNotificator*>(player));
+    }
+    player->dispose();
+    delete player;
+    player = nullptr;
+  }
+}
