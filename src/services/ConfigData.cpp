@@ -64,10 +64,14 @@ void applyNumber(double& setting, const QVariant& record, const QString& name) {
 }
 
 void applyWholeNumber(int& setting, const QVariant& record, const QString& name) {
-  const auto number = D::toNumber(scalar(record, name));
-  if (!number) return;
-  const double whole = std::trunc(*number);
-  if (whole != 0.0 && std::fabs(whole) <= 2147483647.0) setting = static_cast<int>(whole);
+  const auto whole = D::toWholeNumber(scalar(record, name));
+  if (whole && *whole != 0) setting = *whole;
+}
+
+// A number of milliseconds that a request takes as a whole number: one past
+// int range keeps the setting.
+void applyMilliseconds(double& setting, const QVariant& record, const QString& name) {
+  if (D::toWholeNumber(scalar(record, name))) applyNumber(setting, record, name);
 }
 
 }  // namespace
@@ -111,7 +115,7 @@ void ConfigData::setConfigData(const std::optional<QByteArray>& document) {
     replaceText(apiKey, api, QStringLiteral("apiKey"));
     replaceText(apiSecretKey, api, QStringLiteral("apiSecretKey"));
     replaceFlag(deviceValidation, api, QStringLiteral("deviceValidation"));
-    applyNumber(apiTimeOutValue, api, QStringLiteral("apiTimeOutValue"));
+    applyMilliseconds(apiTimeOutValue, api, QStringLiteral("apiTimeOutValue"));
     applyNumber(userSessionIdTimeOut, api, QStringLiteral("userSessionIdTimeOut"));
   }
 
@@ -143,6 +147,10 @@ void ConfigData::setConfigData(const std::optional<QByteArray>& document) {
   drmLicenseServers = licenseServers.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
 
   loaded_ = true;
+}
+
+int ConfigData::apiIdleTimeoutMs() {
+  return apiTimeOutValue > 0 && apiTimeOutValue <= 2147483647.0 ? static_cast<int>(apiTimeOutValue) : 0;
 }
 
 void ConfigData::setDeviceInfo(const QString& info) {

@@ -95,6 +95,10 @@ class ConfigData {
 
   static void setDeviceInfo(const QString& info);
 
+  // apiTimeOutValue as a request's idle time-out in whole milliseconds; 0
+  // (the request engine's own) when it is not a positive number of int range.
+  static int apiIdleTimeoutMs();
+
   // Every setting back to its default and the load not done (tests).
   static void resetToDefaults();
 

@@ -13,6 +13,7 @@
 #include "framework/BackKeyRegistry.h"
 #include "framework/DeviceProfile.h"
 #include "kit/DisplayUtils.h"
+#include "kit/WebViewProfile.h"
 #include "platform/NativeExtensionError.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/CustomViewNavigatorApplication.h"
@@ -215,6 +216,8 @@ void MobileUtils::setApplicationHasSetupComplete(bool value) {
   if (!state().setupComplete) state().setupComplete = value;
 }
 
+void MobileUtils::resetSetupCompleteForTests() { state().setupComplete = false; }
+
 // ---- Session and application
 
 MobileUtils::SignOutSteps MobileUtils::defaultSignOutSteps() {
@@ -224,6 +227,7 @@ MobileUtils::SignOutSteps MobileUtils::defaultSignOutSteps() {
   steps.clearUserLoginData = [] { AIRAppUtils::clearUserLoginData(); };
   steps.refreshApplicationMenu = [] { MobileUtils::refreshApplicationMenu(); };
   steps.destroyAllDownloads = [] { AIR_DownloadController::destroyAllDownloadInDownloadManager(); };
+  steps.clearWebCookies = [] { WebViewProfile::deleteAllCookies(); };
   return steps;
 }
 
@@ -239,6 +243,7 @@ void MobileUtils::setSignOutSteps(const SignOutSteps& steps) {
       steps.refreshApplicationMenu ? steps.refreshApplicationMenu : defaults.refreshApplicationMenu;
   s.destroyAllDownloads =
       steps.destroyAllDownloads ? steps.destroyAllDownloads : defaults.destroyAllDownloads;
+  s.clearWebCookies = steps.clearWebCookies ? steps.clearWebCookies : defaults.clearWebCookies;
 }
 
 void MobileUtils::signOutCurrentUser() {
@@ -247,6 +252,7 @@ void MobileUtils::signOutCurrentUser() {
   s.clearUserLoginData();
   s.refreshApplicationMenu();
   s.destroyAllDownloads();
+  s.clearWebCookies();
 }
 
 void MobileUtils::refreshApplicationMenu() {

@@ -72,6 +72,8 @@ class MobileUtils {
   // ---- Set-up flag: the first true stays for the run.
   static bool applicationHasSetupComplete();
   static void setApplicationHasSetupComplete(bool value);
+  // The start-up not done again (a fresh run: tests, fuzz targets).
+  static void resetSetupCompleteForTests();
 
   // ---- Session and application
   // The steps of sign-out, in their order; each defaults to the
@@ -82,6 +84,8 @@ class MobileUtils {
     std::function<void()> clearUserLoginData;
     std::function<void()> refreshApplicationMenu;
     std::function<void()> destroyAllDownloads;
+    // The shop's cookies in the web views' profile (nothing when no page was ever made).
+    std::function<void()> clearWebCookies;
   };
   static SignOutSteps defaultSignOutSteps();
   // Replaces the steps (missing ones keep their defaults).

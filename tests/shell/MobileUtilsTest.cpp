@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/WebViewProfile.h"
+
 #include <memory>
 
 #include "cast/RecordingNativeContext.h"
@@ -180,9 +182,10 @@ TEST_F(OnStage, SignOutRunsItsStepsInOrder) {
     steps.clearUserLoginData = [&] { order << "clearUserLoginData"; };
     steps.refreshApplicationMenu = [&] { order << "refreshMenu"; };
     steps.destroyAllDownloads = [&] { order << "destroyDownloads"; };
+    steps.clearWebCookies = [&] { order << "clearWebCookies"; };
     MobileUtils::setSignOutSteps(steps);
     MobileUtils::signOutCurrentUser();
-    QStringList expected{"clearUserLoginData", "refreshMenu", "destroyDownloads"};
+    QStringList expected{"clearUserLoginData", "refreshMenu", "destroyDownloads", "clearWebCookies"};
     if (castConnected) expected.prepend("disconnectCast");
     EXPECT_EQ(order, expected);
   }
@@ -222,6 +225,8 @@ TEST_F(OnStage, SignOutRefreshesTheMenuBeforeTheDownloadsGo) {
   EXPECT_EQ(menu->refreshCount(), 1);
   EXPECT_FALSE(queued());
   EXPECT_TRUE(whole.exists());
+  // No page was ever shown: the cookie step had nothing to delete and made no web profile.
+  EXPECT_FALSE(WebViewProfile::isMade());
   // The front and the field still name the destroyed manager until the next sign-in.
   EXPECT_EQ(AIR_DownloadController::downloadManager(), manager);
   EXPECT_EQ(app->downloadManager(), manager);
