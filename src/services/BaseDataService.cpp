@@ -226,7 +226,8 @@ IDataService* BaseDataService::performGet(const QString& address, SuccessCallbac
 IDataService* BaseDataService::loginUserWithUsernameAndPassword(const QVariantMap& loginDetails,
                                                                 SuccessCallback callBackFunction,
                                                                 ErrorCallback errorCallbackFunction,
-                                                                const Headers& extraRequestHeaders) {
+                                                                const Headers& extraRequestHeaders,
+                                                                SilentCallback noOutcome) {
   cancel();
   const QByteArray target = Engine::endpointTarget(getResource("API_ENTRY_POINT").value_or(QString()) +
                                                    getResource("API_LOGIN").value_or(QString()));
@@ -239,7 +240,8 @@ IDataService* BaseDataService::loginUserWithUsernameAndPassword(const QVariantMa
   start(Engine::instance().post(
       baseUrl(), target, Engine::apiHeaders(Engine::Profile::InstanceClient, parts), Engine::formBody(loginDetails),
       !loginDetails.isEmpty(), Engine::kDefaultIdleTimeoutMs,
-      [self, ok = std::move(callBackFunction), fail = std::move(errorCallbackFunction)](const Engine::Outcome& outcome) {
+      [self, ok = std::move(callBackFunction), fail = std::move(errorCallbackFunction),
+       silent = std::move(noOutcome)](const Engine::Outcome& outcome) {
         self->finished();
         if (outcome.transportFailed) {
           if (fail) fail(outcome.failure);
@@ -250,7 +252,10 @@ IDataService* BaseDataService::loginUserWithUsernameAndPassword(const QVariantMa
           if (fail) fail(ServiceError::connectionFailed());
           return;
         }
-        if (!parsed.value.isObject()) return;
+        if (!parsed.value.isObject()) {
+          if (silent) silent();
+          return;
+        }
         const QJsonObject reply = parsed.value.toObject();
         if (Engine::isPresent(reply, "data")) {
           if (!Engine::isSendableHeaderValue(reply.value("data").toString())) {
@@ -266,7 +271,9 @@ IDataService* BaseDataService::loginUserWithUsernameAndPassword(const QVariantMa
         if (Engine::isPresent(reply, "error")) {
           ProcessIndicator::close();
           if (fail) fail(ServiceError::record(reply));
+          return;
         }
+        if (silent) silent();
       }));
   return this;
 }

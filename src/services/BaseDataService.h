@@ -56,7 +56,8 @@ class BaseDataService : public IDataService, public std::enable_shared_from_this
                            bool shouldTerminateOtherServices = true) override;
   IDataService* loginUserWithUsernameAndPassword(const QVariantMap& loginDetails, SuccessCallback callBackFunction,
                                                  ErrorCallback errorCallbackFunction = {},
-                                                 const Headers& extraRequestHeaders = {}) override;
+                                                 const Headers& extraRequestHeaders = {},
+                                                 SilentCallback noOutcome = {}) override;
   void cancel(bool flag = false) override;
 
   // The path of a resource key; none when the key names no path of this client.

@@ -16,6 +16,8 @@ class IDataService {
  public:
   using SuccessCallback = std::function<void(const QJsonValue&)>;
   using ErrorCallback = std::function<void(const ServiceError&)>;
+  // Runs when a sign-in's reply calls neither callback.
+  using SilentCallback = std::function<void()>;
   using Headers = ServiceRequestEngine::Headers;
 
   virtual ~IDataService() = default;
@@ -35,7 +37,8 @@ class IDataService {
   virtual IDataService* loginUserWithUsernameAndPassword(const QVariantMap& loginDetails,
                                                          SuccessCallback callBackFunction,
                                                          ErrorCallback errorCallbackFunction = {},
-                                                         const Headers& extraRequestHeaders = {}) = 0;
+                                                         const Headers& extraRequestHeaders = {},
+                                                         SilentCallback noOutcome = {}) = 0;
   // Closes this instance's request in flight, if any; the flag has no effect.
   virtual void cancel(bool flag = false) = 0;
 };

@@ -11,6 +11,9 @@
 #include <cmath>
 
 #include "downloads/DatabaseUtils.h"
+#include "downloads/LocalDRMLoader.h"
+#include "kit/CustomAlert.h"
+#include "services/AIRMessageUtils.h"
 #include "framework/ApplicationRoot.h"
 #include "framework/LayerHost.h"
 #include "kit/FilledRect.h"
@@ -356,4 +359,50 @@ bool AIRAppUtils::deleteFile(const QString& name) {
   return target.isFile() && QFile::remove(target.absoluteFilePath());
 }
 
-void AIRAppUtils::resetLocalLicense() { ProcessIndicator::error(LICENSE_REFRESH_UNAVAILABLE); }
+namespace {
+
+void resetLicensesOfLocalItems() {
+  const QList<DigitalItemPtr> items = DatabaseUtils::getAllMovieAndEpisodes();
+  if (items.isEmpty()) {
+    ProcessIndicator::error(AIRMessageUtils::NO_LOCAL_ITEM_TO_UPDATE_LICENSE);
+    return;
+  }
+  ProcessIndicator::showProgress(AIRMessageUtils::START_RESET_LICENSE);
+  QStringList sources;
+  for (const DigitalItemPtr& item : items)
+    sources.append(AIRAppUtils::isSafeFileName(item->fileName())
+                       ? AIRAppUtils::getLocalFileUrlFromLocationAndName(item->fileLocation(), item->fileName())
+                       : QString());
+  LocalDRMLoader::loadVoucherForLocalDevice(
+      sources,
+      [](bool isLast) {
+        if (!isLast) return;
+        ProcessIndicator::close();
+        CustomAlert::show(AIRMessageUtils::RESET_OFFLINCE_LICENSE_COMPLETE, CustomAlert::TITLE_INFORMATION);
+      },
+      [](const QString& text) { ProcessIndicator::error(text); },
+      // A run whose last titles were skipped ends without a word.
+      [] { ProcessIndicator::close(); });
+}
+
+}  // namespace
+
+void AIRAppUtils::resetLocalLicense() {
+  ModelLocator* model = ModelLocator::getInstance();
+  if (!model->sessionID().isEmpty()) {
+    resetLicensesOfLocalItems();
+    return;
+  }
+  ProcessIndicator::showProgress(AIRMessageUtils::LOGIN_USER);
+  BaseDataService::newInstance<AirDataService>()->loginUserWithUsernameAndPassword(
+      {{"username", model->username()},
+       {"pass", model->password()},
+       {"domainname", ConfigData::domainName},
+       {"deviceid", uniqueDeviceId()}},
+      [](const QJsonValue&) { resetLicensesOfLocalItems(); },
+      [](const ServiceError&) {
+        ProcessIndicator::close();
+        ProcessIndicator::error(AIRMessageUtils::INVALID_USER);
+      },
+      {}, [] { ProcessIndicator::close(); });
+}

@@ -38,13 +38,10 @@ class AIRAppUtils : public AppStorageUtils {
   static void flushAllLocallyLicense();
 
   // --- Offline licences ---------------------------------------------------------
-  // The refresh of the downloaded titles' offline licences. The offline
-  // licence loader is not part of this build yet: for now this only closes
-  // the busy overlay and says so in an error alert (LICENSE_REFRESH_UNAVAILABLE);
-  // it refreshes nothing and never reports a refresh as done.
+  // Renews the offline licences of every finished movie and episode of the
+  // signed-in user (signing in first when there is no session), one title
+  // after another; the busy overlay closes in every outcome.
   static void resetLocalLicense();
-  inline static const QString LICENSE_REFRESH_UNAVAILABLE =
-      QStringLiteral("Offline licences cannot be refreshed in this version yet.");
 
   // --- Popups on the application root, size, idle mode ------------------------
   // Places element on the application root at depth. Modal: the shared

@@ -190,6 +190,9 @@ void CustomViewNavigatorApplication::onInvokeByOtherApplicationsEvent(const QStr
 }
 
 void CustomViewNavigatorApplication::initializeDownloadManager() {
+  // The downloads stand below the shell: they reach its utilities through these.
+  AIR_DownloadManager::setLocalContentHooks(
+      {&AIRAppUtils::isVideoRecordExisted, &AIRAppUtils::deleteLocalContentInformation});
   if (!m_steps.isValidLoggedInUser()) return;
   const QString folder = m_steps.userDefaultSaveFolder();
   if (folder.isNull()) {

@@ -15,6 +15,15 @@
 #include "downloads/DownloadHandler.h"
 #include "downloads/DownloadManager_Core.h"
 
+// The hex sha256 of a file's bytes; empty when it cannot be read.
+inline QByteArray fileSha256(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(&f);
+  return hash.result().toHex();
+}
+
 // What one handler raised.
 struct HandlerLog {
   QStringList errors;
@@ -70,13 +79,7 @@ class DownloadFixture : public ::testing::Test {
 
   QString file(const QString& name) const { return folder.filePath(name); }
   static qint64 sizeOf(const QString& path) { return QFileInfo(path).size(); }
-  static QByteArray sha256Of(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result().toHex();
-  }
+  static QByteArray sha256Of(const QString& path) { return fileSha256(path); }
   void writeFile(const QString& name, const QByteArray& bytes) const {
     QFile f(file(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

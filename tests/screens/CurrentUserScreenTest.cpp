@@ -88,12 +88,12 @@ TEST_P(CurrentUser, TheLicenceRefreshChecksFirstThenAsks) {
     EXPECT_FALSE(CustomAlert::isShowing());
     EXPECT_FALSE(ProcessIndicator::isShowing());
   }
-  // "Yes" hands over to the refresh, which says that it cannot refresh yet (no success claimed).
+  // "Yes" hands over to the refresh: nothing is on the device, so it says so (no success claimed).
   press(screen->resetLicenseButton());
   choose("Yes");
-  ASSERT_TRUE(CustomAlert::isShowing());
-  EXPECT_EQ(alertMessage(), AIRAppUtils::LICENSE_REFRESH_UNAVAILABLE);
-  EXPECT_NE(alertMessage(), "Your offline contents' licenses have been refreshed");
+  ASSERT_TRUE(waitUntil([] { return CustomAlert::isShowing(); }));
+  EXPECT_EQ(alertMessage(), "You do not have any downloaded item to reset license.");
+  EXPECT_FALSE(ProcessIndicator::isShowing());
   choose("Ok");
 
   // Offline, and then signed out: the error, no question.

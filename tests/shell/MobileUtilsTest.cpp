@@ -225,12 +225,12 @@ TEST_F(OnStage, SignOutRefreshesTheMenuBeforeTheDownloadsGo) {
   EXPECT_EQ(menu->refreshCount(), 1);
   EXPECT_FALSE(queued());
   EXPECT_TRUE(whole.exists());
-  EXPECT_EQ(AIR_DownloadController::downloadManager(), nullptr);
   // No page was ever shown: the cookie step had nothing to delete and made no web profile.
   EXPECT_FALSE(WebViewProfile::isMade());
-  // The field still names the destroyed manager until the next sign-in.
+  // The front and the field still name the destroyed manager until the next sign-in.
+  EXPECT_EQ(AIR_DownloadController::downloadManager(), manager);
   EXPECT_EQ(app->downloadManager(), manager);
-  // A second sign-out finds no manager and no cast device.
+  // A second sign-out finds an empty queue and no cast device.
   EXPECT_NO_THROW(MobileUtils::signOutCurrentUser());
   MobileUtils::initializeDownloadManager();
   EXPECT_NE(app->downloadManager(), manager);

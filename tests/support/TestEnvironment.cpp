@@ -10,6 +10,7 @@
 
 namespace {
 std::string g_home;
+bool g_ownHome = true;
 
 void setEnv(const char* name, const std::string& value) { ::setenv(name, value.c_str(), 1); }
 
@@ -24,10 +25,17 @@ void TestEnvironment::prepareProcess() {
   // Media plays through GStreamer, without a sound device.
   if (!std::getenv("QT_MEDIA_BACKEND")) setEnv("QT_MEDIA_BACKEND", "gstreamer");
   setEnv("RYV_MEDIA_AUDIO", "0");
-  char tmpl[] = "/tmp/ryvtest-home-XXXXXX";
-  const char* dir = ::mkdtemp(tmpl);
-  if (!dir) std::abort();
-  g_home = dir;
+  // A child process that a test starts may be given its parent's HOME
+  // (RYV_TEST_HOME); the parent owns it and removes it.
+  if (const char* given = std::getenv("RYV_TEST_HOME"); given && *given) {
+    g_home = given;
+    g_ownHome = false;
+  } else {
+    char tmpl[] = "/tmp/ryvtest-home-XXXXXX";
+    const char* dir = ::mkdtemp(tmpl);
+    if (!dir) std::abort();
+    g_home = dir;
+  }
   setEnv("HOME", g_home);
   setEnv("XDG_CONFIG_HOME", makeDir(g_home + "/.config"));
   setEnv("XDG_DATA_HOME", makeDir(g_home + "/.local/share"));
@@ -49,7 +57,7 @@ void TestEnvironment::prepareProcess() {
 }
 
 void TestEnvironment::cleanUp() {
-  if (!g_home.empty()) QDir(QString::fromStdString(g_home)).removeRecursively();
+  if (!g_home.empty() && g_ownHome) QDir(QString::fromStdString(g_home)).removeRecursively();
 }
 
 QString TestEnvironment::home() { return QString::fromStdString(g_home); }
