@@ -4,7 +4,7 @@
 #include <QJsonObject>
 #include <QLayout>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "framework/CallLater.h"
 #include "kit/CustomAlert.h"
 #include "kit/ImageCache.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "cast/SamsungSmartTVHandler.h"
 #include "framework/ActionBar.h"
 #include "framework/BackKeyAdapter.h"
@@ -20,6 +20,7 @@
 #include "kit/CustomAlert_View.h"
 #include "kit/EffectNotifier.h"
 #include "kit/IconLabel.h"
+#include "kit/OnLoadMultipleOptionsAlertView.h"
 #include "kit/ImageCache.h"
 #include "screens/Core_BannerItemRender.h"
 #include "screens/Core_DefaultWebsite_ItemRender.h"
@@ -397,23 +398,36 @@ TEST_F(HomeScreen, AfterADeepLinkTheBackKeyOffersTheCallingApplication) {
 }
 
 TEST_F(HomeScreen, YesDisconnectsTheConnectedTvFirst) {
-  shop.tv().setApplication(QStringLiteral("Pravone"), QStringLiteral("demo-tv-app"));
+  shop.tv().setApplication(QStringLiteral("Pravone"), QStringLiteral("demo-debug-app"));
   shop.tv().setState(QStringLiteral("running"));
   start();
-  auto device = std::make_shared<CastDeviceVO>();
-  device->name = QStringLiteral("Living Room");
-  device->routeId = shop.baseUrl();
-  std::shared_ptr<SamsungSmartTVHandler> handler;
-  int ends = 0;
-  handler = std::make_shared<SamsungSmartTVHandler>(device, nullptr, QStringLiteral("demo-tv-app"), QStringLiteral("Pravone"),
-                                                    [&] {
-                                                      ++ends;
-                                                      CastDeviceUtils::setCurrentDeviceHandler(nullptr);
-                                                    });
-  CastDeviceUtils::setSelectedDevice(device);
-  CastDeviceUtils::setCurrentDeviceHandler(handler);
-  handler->launchCastApplication();
-  ASSERT_TRUE(waitUntil([&] { return CastDeviceUtils::isConnected() && shop.tv().hasHeldPoll(); }));
+  // Casting on, with the shop's TV as the debug device, chosen through the
+  // manager's own search and picker.
+  CastDeviceUtils::resetForTests();
+  CastDeviceUtils::loadCastDeviceConfig(
+      QStringLiteral("<devices><samsungSmartTVEnabled>true</samsungSmartTVEnabled>"
+                     "<DEVICE_TYPE_SAMSUNG_SMART_TV>0</DEVICE_TYPE_SAMSUNG_SMART_TV>"
+                     "<APP_NAME_SAMSUNG_SMART_TV>Pravone</APP_NAME_SAMSUNG_SMART_TV>"
+                     "<APP_ID_SAMSUNG_SMART_TV>demo-tv-app</APP_ID_SAMSUNG_SMART_TV>"
+                     "<DEBUG_DEVICE_ENABLED>true</DEBUG_DEVICE_ENABLED><DEBUG_DEVICE_TYPE>0</DEBUG_DEVICE_TYPE>"
+                     "<DEBUG_DEVICE_NAME>Living Room</DEBUG_DEVICE_NAME>"
+                     "<DEBUG_DEVICE_APP_ID>demo-debug-app</DEBUG_DEVICE_APP_ID>"
+                     "<DEBUG_DEVICE_ROUTE_ID>%1</DEBUG_DEVICE_ROUTE_ID></devices>")
+          .arg(shop.baseUrl())
+          .toUtf8());
+  CastDeviceUtils::startSearchingDevicesWithUsername(QStringLiteral("viewer@localshop.test"));
+  ASSERT_NE(CastDeviceUtils::devicePicker(), nullptr);
+  bool picked = false;
+  for (Button* b : CastDeviceUtils::devicePicker()->buttonControls())
+    if (!picked && b->label() == QStringLiteral("Living Room")) {
+      b->click();
+      picked = true;
+    }
+  ASSERT_TRUE(picked);
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return CastDeviceUtils::isConnected() && shop.tv().hasHeldPoll();
+  }));
   bool deviceForgottenAtExit = false;
   onExit = [&] { deviceForgottenAtExit = CastDeviceUtils::getSelectedDevice() == nullptr; };
 
@@ -423,10 +437,11 @@ TEST_F(HomeScreen, YesDisconnectsTheConnectedTvFirst) {
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(deviceForgottenAtExit);
   // The TV hears the disconnect and ends its receive loop, which ends the handler.
-  ASSERT_TRUE(waitUntil([&] { return ends == 1; }));
-  EXPECT_EQ(shop.requestsTo("/ws/apps/demo-tv-app/disconnect").size(), 1);
-  EXPECT_EQ(CastDeviceUtils::currentDeviceHandler(), nullptr);
-  handler.reset();
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return CastDeviceUtils::currentDeviceHandler() == nullptr;
+  }));
+  EXPECT_EQ(shop.requestsTo("/ws/apps/demo-debug-app/disconnect").size(), 1);
 }
 
 TEST_F(HomeScreen, YesWithoutADeviceSendsNothingToATv) {
