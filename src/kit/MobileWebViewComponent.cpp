@@ -19,6 +19,7 @@
 #include "kit/MobileWebViewPage.h"
 #include "kit/ProcessIndicatorView.h"
 #include "kit/ProcessIndicator.h"
+#include "kit/WebViewProfile.h"
 
 QRect MobileWebViewComponent::viewPortFor(const QPointF& stageOrigin, const QSizeF& size,
                                           qreal densityRatio) {
@@ -54,7 +55,7 @@ MobileWebViewComponent::~MobileWebViewComponent() { dispose(); }
 void MobileWebViewComponent::setProfile(QWebEngineProfile* profile) { profile_ = profile; }
 
 QWebEngineProfile* MobileWebViewComponent::profile() const {
-  return profile_ ? profile_.data() : QWebEngineProfile::defaultProfile();
+  return profile_ ? profile_.data() : WebViewProfile::shared();
 }
 
 QWebEngineView* MobileWebViewComponent::webView() const { return webView_; }

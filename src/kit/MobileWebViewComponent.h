@@ -58,8 +58,8 @@ class MobileWebViewComponent : public Component {
   explicit MobileWebViewComponent(QWidget* parent = nullptr);
   ~MobileWebViewComponent() override;
 
-  // The profile the native view is made with (the default profile when none
-  // is set). Takes effect when the next native view is made.
+  // The profile the native view is made with (the application's one
+  // off-the-record profile, WebViewProfile, when none is set). Takes effect when the next native view is made.
   void setProfile(QWebEngineProfile* profile);
   QWebEngineProfile* profile() const;
 

@@ -1,4 +1,5 @@
 #include "shell/CustomViewNavigatorApplication.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -79,6 +80,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.setInvokeArguments = [](const QStringList& args) { DeepLinkUtils::setInvokeArguments(args); };
   s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };
   s.setupDatabaseConnection = [] { DatabaseUtils::setupDatabaseConnection(); };
+  s.registerStartupScreens = [] { ScreenRegistry::registerStartupScreens(); };
   s.isValidLoggedInUser = [] { return AIRAppUtils::isValidLoggedInUser(); };
   s.userDefaultSaveFolder = [] { return AIRAppUtils::getUserDefaultSaveFolderLocationFile(); };
   s.numberOfActiveDownload = [] { return ConfigData::numberOfActiveDownload; };
@@ -174,6 +176,7 @@ void CustomViewNavigatorApplication::setupApplication() {
   onInvokeByOtherApplicationsEvent(launchArguments);
   m_steps.retrieveLoggedInUserDetails();
   m_steps.setupDatabaseConnection();
+  if (m_steps.registerStartupScreens) m_steps.registerStartupScreens();
   initializeDownloadManager();
 }
 

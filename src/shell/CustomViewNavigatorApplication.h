@@ -58,6 +58,9 @@ class CustomViewNavigatorApplication : public ApplicationRoot {
     std::function<void(const QStringList&)> setInvokeArguments;
     std::function<void()> retrieveLoggedInUserDetails;
     std::function<void()> setupDatabaseConnection;
+    // The screens that join at start-up (the web page screens,
+    // ScreenRegistry::registerStartupScreens).
+    std::function<void()> registerStartupScreens;
     std::function<bool()> isValidLoggedInUser;
     // The signed-in user's download folder; null when there is none.
     std::function<QString()> userDefaultSaveFolder;

@@ -22,7 +22,7 @@
 #include "support/BackendShopFixture.h"
 
 // The application (a tablet unless `phone`, with the screens that exist and
-// placeholders for the others) started against the local shop, online: its first connectivity answer is given by the test, its own
+// placeholders for the others; the web page screens only with `webPageScreens`) started against the local shop, online: its first connectivity answer is given by the test, its own
 // promotion check at start-up only runs when asked for.
 class ApplicationShopFixture : public BackendShopFixture {
  protected:
@@ -38,6 +38,8 @@ class ApplicationShopFixture : public BackendShopFixture {
     };
     steps.isOnline = [this] { return online; };
     steps.makeMenu = [](bool, bool) -> IApplicationMenu* { return new PlaceholderMenu; };
+    // The web page screens join only where a test asks for them (they load the web engine).
+    if (!webPageScreens) steps.registerStartupScreens = [] {};
     const auto realCheck = steps.checkForActivePromotion;
     steps.checkForActivePromotion = [this, realCheck, withStartupPromotionCheck] {
       ++startupPromotionChecks;
@@ -103,6 +105,7 @@ class ApplicationShopFixture : public BackendShopFixture {
   QStringList finishedPaths;
   bool phone = false;
   bool online = true;
+  bool webPageScreens = false;
   int startupPromotionChecks = 0;
   std::function<void()> statusListener;
   std::unique_ptr<CustomViewNavigatorApplication> app;
