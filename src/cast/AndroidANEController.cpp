@@ -86,13 +86,19 @@ QVariant AndroidANEController::executeChromeCastFunction(int action, const QVari
 
 void AndroidANEController::redispatch(const QString& code, const QString& level) {
   if (code.isEmpty() || level.isEmpty()) return;
-  const QStringList pieces = level.split(LEVEL_SEPARATOR);
-  const QString type = pieces.first();
-  const QString data = pieces.size() > 1 ? pieces.at(1) : QString();
+  QString type, data;
+  const bool hasData = splitLevel(level, &type, &data);
   if (code == AneEventType::CHROME_CAST_EVENT_TYPE)
     emit chromeCastDeviceEvent(ChromeCastDeviceEvent(type, data));
   else if (code == AneEventType::SAMSUNG_SMART_TV_EVENT_TYPE)
     emit samsungSmartTVDeviceEvent(SamsungSmartTVDeviceEvent(type, data));
   else if (code == AneEventType::UPNP_DEVICE_EVENT_TYPE)
-    emit upnpDeviceEvent(UPNPDeviceEvent(type, pieces.size() > 1 ? QVariant(data) : QVariant()));
+    emit upnpDeviceEvent(UPNPDeviceEvent(type, hasData ? QVariant(data) : QVariant()));
+}
+
+bool AndroidANEController::splitLevel(const QString& level, QString* type, QString* data) {
+  const QStringList pieces = level.split(LEVEL_SEPARATOR);
+  *type = pieces.first();
+  *data = pieces.size() > 1 ? pieces.at(1) : QString();
+  return pieces.size() > 1;
 }

@@ -32,6 +32,9 @@ class AndroidANEController : public QObject {
       "initialized";
   // Joins the type and the data of a notification's level.
   inline static const QString LEVEL_SEPARATOR = QStringLiteral(" --- ");
+  // The type and the data of a level (the data is the second piece, when
+  // there is one); whether it has data.
+  static bool splitLevel(const QString& level, QString* type, QString* data);
 
   static AndroidANEController* instance();
 

@@ -174,10 +174,20 @@ void ChromeCastHandler::onCastEvent(const ChromeCastDeviceEvent& event) {
     callEndFunction();
   } else if (event.type() == ChromeCastDeviceEvent::INFO_UPDATED) {
     if (event.data().isEmpty()) return;
-    const QStringList pieces = event.data().split(INFO_SEPARATOR);
-    if (pieces.size() < 3) return;
-    setPlayerState(castPlayerStateOf(pieces.at(0)));
-    m_currentCastMediaInfo->mediaPosition = numberOf(pieces.at(1));
-    m_currentCastMediaInfo->mediaDuration = numberOf(pieces.at(2));
+    QString state;
+    double position = 0, duration = 0;
+    if (!infoOf(event.data(), &state, &position, &duration)) return;
+    setPlayerState(castPlayerStateOf(state));
+    m_currentCastMediaInfo->mediaPosition = position;
+    m_currentCastMediaInfo->mediaDuration = duration;
   }
+}
+
+bool ChromeCastHandler::infoOf(const QString& line, QString* state, double* position, double* duration) {
+  const QStringList pieces = line.split(INFO_SEPARATOR);
+  if (pieces.size() < 3) return false;
+  *state = pieces.at(0);
+  *position = numberOf(pieces.at(1));
+  *duration = numberOf(pieces.at(2));
+  return true;
 }

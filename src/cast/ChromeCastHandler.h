@@ -45,6 +45,9 @@ class ChromeCastHandler : public CastDeviceHandler {
   static QString drmCustomData(const QString& vendorId);
   // The receiver's player state as casting sees it.
   static QString castPlayerStateOf(const QString& receiverState);
+  // An information line's receiver state, position and duration; false when
+  // it has fewer than three pieces.
+  static bool infoOf(const QString& line, QString* state, double* position, double* duration);
 
  private:
   void onCastEvent(const ChromeCastDeviceEvent& event);

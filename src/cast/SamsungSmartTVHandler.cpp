@@ -33,11 +33,12 @@ QString askNativePart(QString (AndroidANEController::*call)()) {
   }
 }
 
-QJsonObject objectOf(const QByteArray& answer) {
+}  // namespace
+
+QJsonObject SamsungSmartTVHandler::messageOf(const QByteArray& answer) {
   const ServiceRequestEngine::ParsedBody parsed = ServiceRequestEngine::parseBody(answer);
   return parsed.kind == ServiceRequestEngine::ParsedBody::Kind::Json ? parsed.value.toObject() : QJsonObject();
 }
-}  // namespace
 
 SamsungSmartTVHandler::SamsungSmartTVHandler(CastDeviceVOPtr device, IMultipleStateButton* castButton,
                                              const QString& applicationId, const QString& applicationName,
@@ -303,7 +304,7 @@ void SamsungSmartTVHandler::poll() {
 
 void SamsungSmartTVHandler::onReceived(const QByteArray& answer) {
   if (answer.contains("widgetInfo")) {
-    const QJsonValue status = objectOf(answer).value(QLatin1String("widgetInfo")).toObject().value(QLatin1String("Status"));
+    const QJsonValue status = messageOf(answer).value(QLatin1String("widgetInfo")).toObject().value(QLatin1String("Status"));
     if (status.toString() == QLatin1String("TERMINATED"))
       endWithoutButton();
     else
@@ -333,7 +334,7 @@ void SamsungSmartTVHandler::onReceiveStatus(int status) {
 }
 
 bool SamsungSmartTVHandler::handleMessage(const QByteArray& answer) {
-  const QJsonObject message = objectOf(answer);
+  const QJsonObject message = messageOf(answer);
   const QString action = message.value(QLatin1String("action")).toString();
   const QJsonValue dataValue = message.value(QLatin1String("data"));
   const QJsonObject data = dataValue.toObject();

@@ -70,6 +70,8 @@ class SamsungSmartTVHandler : public CastDeviceHandler {
   static QString applicationStateOf(const QByteArray& answer);
   // The TV player's state as casting sees it.
   static QString castPlayerStateOf(const QString& tvState);
+  // A received message as an object (empty for anything but a JSON object).
+  static QJsonObject messageOf(const QByteArray& answer);
   // True when the route id is an http(s) base: scheme, host, optional port, nothing else.
   static bool isUsableBase(const QString& routeId);
   // A text fit for a header value: CR, LF and every other control character removed.

@@ -54,8 +54,9 @@ void guarded(const char* where, Work&& work) {
   }
 }
 
-// "bytes S-E/T" of a Content-Range header; false when it is not of that form.
-bool parseContentRange(const QByteArray& header, qint64* first, qint64* last, qint64* total) {
+}  // namespace
+
+bool DownloadHandler::parseContentRange(const QByteArray& header, qint64* first, qint64* last, qint64* total) {
   const QByteArray value = header.trimmed();
   if (!value.startsWith("bytes ")) return false;
   const QByteArray spec = value.mid(6).trimmed();
@@ -68,8 +69,6 @@ bool parseContentRange(const QByteArray& header, qint64* first, qint64* last, qi
   *total = spec.mid(slash + 1).toLongLong(&c);
   return a && b && c && *first >= 0 && *last >= *first && *total > *last;
 }
-
-}  // namespace
 
 DownloadHandler::DownloadHandler(QObject* parent) : QObject(parent) {}
 

@@ -77,6 +77,8 @@ class DownloadHandler : public QObject {
   void raiseError(const QString& text);
 
   // The idle time-out of every download request (tests lower it).
+  // "bytes S-E/T" of a Content-Range header, S <= E < T; false for anything else.
+  static bool parseContentRange(const QByteArray& header, qint64* first, qint64* last, qint64* total);
   static void setIdleTimeoutMs(int ms);
   static int idleTimeoutMs();
 

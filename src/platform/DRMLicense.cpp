@@ -24,8 +24,12 @@ std::optional<DRMLicense> DRMLicense::fromBytes(const QByteArray& bytes) {
   l.keyId = QByteArray::fromHex(o.value("keyId").toString().toLatin1());
   l.key = QByteArray::fromBase64(o.value("key").toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   l.viewer = o.value("viewer").toString();
-  l.offlineUntilMs = qint64(o.value("offlineUntil").toDouble());
+  // Read as a whole number of milliseconds only within what a double holds
+  // exactly: a larger one (or none) is no time, and no time a licence lasts.
+  const double until = o.value("offlineUntil").toDouble();
+  if (!(until >= 0 && until <= kMaxOfflineUntilMs)) return std::nullopt;
+  l.offlineUntilMs = qint64(until);
   l.outputProtection = o.value("outputProtection").toString();
-  if (!l.isComplete() || l.offlineUntilMs < 0) return std::nullopt;
+  if (!l.isComplete()) return std::nullopt;
   return l;
 }

@@ -11,6 +11,8 @@
 class DRMLicense {
  public:
   static constexpr qsizetype kMaxBytes = 8 * 1024;
+  // The latest end of an offline period a stored licence may name (2^53 ms).
+  static constexpr double kMaxOfflineUntilMs = 9007199254740992.0;
 
   QString contentId;
   QByteArray keyId;  // 16 bytes

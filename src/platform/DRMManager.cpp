@@ -162,21 +162,13 @@ void DRMManager::loadLicense(const DRMContentData& content, LoadSetting setting)
            emit licenseStatus(DRMLicenseStatus{contentId, false, false, 0});
            return;
          }
-         const QJsonObject l = answer.value("license").toObject();
-         DRMLicense license;
-         license.contentId = contentId;
-         license.keyId = keyId;
-         license.key = QByteArray::fromBase64(l.value("key").toString().toLatin1(),
-                                              QByteArray::AbortOnBase64DecodingErrors);
-         license.viewer = viewer;
-         const double seconds = l.value("offlineSeconds").toDouble();
-         if (seconds > 0 && seconds < 10.0 * 365 * 24 * 3600)
-           license.offlineUntilMs = Scheduler::currentTime() + qint64(seconds * 1000);
-         license.outputProtection = l.value("outputProtection").toString().left(32);
-         if (!license.isComplete() || l.value("keyId").toString() != QString::fromLatin1(keyId.toHex())) {
+         const std::optional<DRMLicense> decoded = licenseOf(answer.value("license").toObject(), contentId, keyId, viewer,
+                                                             Scheduler::currentTime());
+         if (!decoded) {
            emit licenseError(DRMAnswerTable::INTERNAL_FAILURE, QStringLiteral("The licence is damaged"), contentId);
            return;
          }
+         const DRMLicense& license = *decoded;
          if (license.offlineUntilMs > 0) store().save(license);
          hold(license);
          emit licenseStatus(DRMLicenseStatus{contentId, true, license.offlineUntilMs > 0, license.offlineUntilMs});
@@ -203,20 +195,35 @@ void DRMManager::post(const QUrl& url, const QByteArray& form, Answer answer) {
   connect(reply, &QNetworkReply::finished, this, [reply, answer = std::move(answer)] {
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->read(kMaxAnswerBytes + 1) : QByteArray();
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (reply->error() != QNetworkReply::NoError || status != 200 || body.size() > kMaxAnswerBytes ||
-        error.error != QJsonParseError::NoError || !doc.isObject()) {
-      answer(DRMAnswerTable::SERVER_CONNECTION_FAILED, QJsonObject{});
-      return;
-    }
-    const QJsonObject o = doc.object();
-    const int id = o.contains("error") ? errorIdOf(o.value("error")) : 0;
-    if (o.contains("error") && id == 0) {
-      answer(DRMAnswerTable::SERVER_CONNECTION_FAILED, o);
-      return;
-    }
-    answer(id, o);
+    const bool received = reply->error() == QNetworkReply::NoError;
+    QJsonObject object;
+    const int id = answerOf(received ? status : 0, received ? reply->read(kMaxAnswerBytes + 1) : QByteArray(), &object);
+    answer(id, object);
   });
+}
+
+int DRMManager::answerOf(int status, const QByteArray& body, QJsonObject* answer) {
+  *answer = QJsonObject{};
+  QJsonParseError error{};
+  const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+  if (status != 200 || body.size() > kMaxAnswerBytes || error.error != QJsonParseError::NoError || !doc.isObject())
+    return DRMAnswerTable::SERVER_CONNECTION_FAILED;
+  *answer = doc.object();
+  if (!answer->contains("error")) return 0;
+  const int id = errorIdOf(answer->value("error"));
+  return id != 0 ? id : int(DRMAnswerTable::SERVER_CONNECTION_FAILED);
+}
+
+std::optional<DRMLicense> DRMManager::licenseOf(const QJsonObject& answer, const QString& contentId,
+                                                const QByteArray& keyId, const QString& viewer, qint64 nowMs) {
+  DRMLicense license;
+  license.contentId = contentId;
+  license.keyId = keyId;
+  license.key = QByteArray::fromBase64(answer.value("key").toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  license.viewer = viewer;
+  const double seconds = answer.value("offlineSeconds").toDouble();
+  if (seconds > 0 && seconds < 10.0 * 365 * 24 * 3600) license.offlineUntilMs = nowMs + qint64(seconds * 1000);
+  license.outputProtection = answer.value("outputProtection").toString().left(32);
+  if (!license.isComplete() || answer.value("keyId").toString() != QString::fromLatin1(keyId.toHex())) return std::nullopt;
+  return license;
 }

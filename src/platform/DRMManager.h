@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -41,6 +42,17 @@ class DRMManager : public QObject {
   static constexpr int kRequestTimeoutMs = 15000;
 
   static DRMManager& instance();
+
+  // Decoders of a licence server's answers, open for tests.
+  // The error id of an answer (0: none) and its object: a status but 200, a
+  // body over kMaxAnswerBytes, or anything but a JSON object fails the
+  // connection; {"error": id} names its id (a text or number; another value
+  // fails the connection).
+  static int answerOf(int status, const QByteArray& body, QJsonObject* answer);
+  // The licence in a licence answer's "license" object for the content and
+  // viewer; none when it is damaged (no complete key, another key id).
+  static std::optional<DRMLicense> licenseOf(const QJsonObject& answer, const QString& contentId,
+                                             const QByteArray& keyId, const QString& viewer, qint64 nowMs);
   // A separate service on its own licence folder (tests, tools).
   explicit DRMManager(const QString& licenceFolder = QString(), QObject* parent = nullptr);
   ~DRMManager() override;

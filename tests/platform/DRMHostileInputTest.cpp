@@ -99,6 +99,7 @@ TEST(DRMLicenseInput, StoredLicenceBytesAreCheckedWhole) {
       {"key not base64", QByteArray(bytes).replace(QByteArray(32, 'k').toBase64(), "@@@@"), false},
       {"no content", QByteArray(bytes).replace("\"contentId\":\"C\"", "\"contentId\":\"\""), false},
       {"negative expiry", QByteArray(bytes).replace("\"offlineUntil\":5", "\"offlineUntil\":-5"), false},
+      {"expiry past any time", QByteArray(bytes).replace("\"offlineUntil\":5", "\"offlineUntil\":1e300"), false},
       {"not JSON", "licence", false},
       {"too large", bytes + QByteArray(DRMLicense::kMaxBytes, ' '), false},
   };

@@ -147,8 +147,13 @@ QByteArray gzip(const QByteArray& data) {
   return out;
 }
 
-// "bytes=a-b" or "bytes=a-" (one range); false for anything else.
-bool parseRange(const QByteArray& header, qint64* first, qint64* last) {
+QByteArray statusLine(int status) {
+  return "HTTP/1.1 " + QByteArray::number(status) + " " + reasonPhrase(status) + "\r\n";
+}
+
+}  // namespace
+
+bool LocalShop::parseRange(const QByteArray& header, qint64* first, qint64* last) {
   const QByteArray value = header.trimmed();
   if (!value.toLower().startsWith("bytes=")) return false;
   const QByteArray spec = value.mid(6).trimmed();
@@ -166,12 +171,6 @@ bool parseRange(const QByteArray& header, qint64* first, qint64* last) {
   *last = tail.toLongLong(&okLast);
   return okLast && *last >= *first;
 }
-
-QByteArray statusLine(int status) {
-  return "HTTP/1.1 " + QByteArray::number(status) + " " + reasonPhrase(status) + "\r\n";
-}
-
-}  // namespace
 
 LocalShop::LocalShop(QObject* parent) : QObject(parent) {
   connect(&server_, &QTcpServer::newConnection, this, &LocalShop::onNewConnection);

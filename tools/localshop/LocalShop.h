@@ -58,6 +58,9 @@ class LocalShop : public QObject {
   void script(const QByteArray& path, const ShopReply& reply, int times = -1);
   void clearScript(const QByteArray& path);
   void clearScripts() { scripts_.clear(); }
+  // A "range" request header: "bytes=a-b" or "bytes=a-" (one range, last -1
+  // for an open end); false for anything else.
+  static bool parseRange(const QByteArray& header, qint64* first, qint64* last);
   static QByteArray apiPath(const QByteArray& endpoint) { return kApiEntryPoint + endpoint; }
 
   // Sessions.
