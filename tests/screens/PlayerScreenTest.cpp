@@ -5,6 +5,7 @@
 
 #include "DRMPackager.h"
 #include "downloads/DatabaseUtils.h"
+#include "framework/Button.h"
 #include "framework/ActionBar.h"
 #include "framework/BackKeyAdapter.h"
 #include "framework/LayerHost.h"
@@ -89,8 +90,8 @@ class PlayerScreen : public DRMShopFixtureOn<ApplicationShopFixture> {
   }
   static void answerAlert(const QString& label) {
     ASSERT_TRUE(CustomAlert::isShowing());
-    for (QAbstractButton* b : CustomAlert::view()->buttonControls())
-      if (b->text() == label) return b->click();
+    for (Button* b : CustomAlert::view()->buttonControls())
+      if (b->label() == label) return b->click();
     FAIL() << "no button " << label.toStdString();
   }
   void storeOfflineLicence(const DRMPackager::Package& p) {
