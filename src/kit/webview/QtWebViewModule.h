@@ -1,0 +1,12 @@
+#pragma once
+
+#include "kit/WebViewModule.h"
+
+// The module's instance: makes QWebEngineViews with a MobileWebViewPage.
+class QtWebViewModule : public WebViewModule {
+ public:
+  NativeWebView* createView(QWebEngineProfile* profile) override;
+  NativeWebView* adoptView(QWebEngineView* view) override;
+  QWebEngineProfile* defaultProfile() override;
+  QObject* profileObject(QWebEngineProfile* profile) override;
+};
