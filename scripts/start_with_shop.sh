@@ -20,7 +20,15 @@ SHOP_LOG="$(mktemp)"
 # The shop also plays a Smart TV; the application's UPnP search goes to the
 # shop's SSDP answerer on loopback instead of the network's multicast group.
 SSDP_PORT="${RYV_SSDP_PORT:-$((PORT + 1))}"
-"$BUILD_DIR/tools/localshop/localshop" --port "$PORT" --ssdp-port "$SSDP_PORT" >"$SHOP_LOG" 2>&1 &
+# Protected sample streams for the titles the demo viewers own (made once per
+# port; playback of streams needs them, everything else runs without).
+SAMPLES="$BUILD_DIR/drm-samples-$PORT"
+SAMPLE_ARGS=()
+if [ ! -d "$SAMPLES/media" ]; then
+  "$ROOT/scripts/make_drm_samples.sh" "$SAMPLES" "$PORT" >/dev/null 2>&1 || rm -rf "$SAMPLES"
+fi
+[ -d "$SAMPLES/media" ] && SAMPLE_ARGS=(--media-dir "$SAMPLES/media" --drm-keys "$SAMPLES/keys")
+"$BUILD_DIR/tools/localshop/localshop" --port "$PORT" --ssdp-port "$SSDP_PORT" "${SAMPLE_ARGS[@]}" >"$SHOP_LOG" 2>&1 &
 export RYV_SSDP_TARGET="127.0.0.1:$SSDP_PORT"
 SHOP_PID=$!
 trap 'kill $SHOP_PID 2>/dev/null || true; rm -f "$SHOP_LOG"' EXIT

@@ -63,10 +63,11 @@ const std::map<QString, Setting>& settings() {
 }
 
 // The decoded value takes the setting's type; a number setting keeps its
-// value when the element gives no number.
+// value when the element gives no whole number of int range.
 void assign(const Setting& setting, const QVariant& value) {
   if (auto* i = std::get_if<int*>(&setting)) {
-    if (const auto number = XmlRecordDecoder::toNumber(value)) **i = static_cast<int>(*number);
+    // A number past int range keeps the setting too.
+    if (const auto number = XmlRecordDecoder::toWholeNumber(value)) **i = *number;
   } else if (auto* b = std::get_if<bool*>(&setting)) {
     **b = XmlRecordDecoder::toFlag(value);
   } else if (auto* s = std::get_if<QString*>(&setting)) {
@@ -74,6 +75,28 @@ void assign(const Setting& setting, const QVariant& value) {
   }
 }
 }  // namespace
+
+void CastDeviceUtils::resetForTests() {
+  DEVICE_TYPE_SAMSUNG_SMART_TV = 0;
+  DEVICE_TYPE_CHROME_CAST = 0;
+  DEVICE_TYPE_UNKNOWN = -1;
+  DEVICE_SEARCH_WATING_TIME = 1000;
+  samsungSmartTVEnabled_ = false;
+  DEVICE_SAMSUNG_SMART_TV_FILTER_TYPE.clear();
+  APP_NAME_SAMSUNG_SMART_TV.clear();
+  APP_ID_SAMSUNG_SMART_TV.clear();
+  chromeCastEnabled_ = false;
+  APP_ID_CHROME_CAST.clear();
+  APP_NAMESPACE_CHROME_CAST.clear();
+  DEBUG_DEVICE_ENABLED = false;
+  DEBUG_DEVICE_TYPE = 0;
+  DEBUG_DEVICE_NAME.clear();
+  DEBUG_DEVICE_APP_ID.clear();
+  DEBUG_DEVICE_ROUTE_ID.clear();
+  CAST_PLAYER_UPDATE_DELAY = 1000;
+  shouldIgnoreChromeCastRestriction = false;
+  canConnect = false;
+}
 
 void CastDeviceUtils::loadCastDeviceConfig(const std::optional<QByteArray>& xml) {
   if (canConnect) throw std::logic_error(CONFIG_LOADED_TWICE);

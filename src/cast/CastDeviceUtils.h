@@ -38,6 +38,8 @@ class CastDeviceUtils {
   // namespace starts the native part's Chromecast watch, unless the native
   // part is missing.
   static void loadCastDeviceConfig(const std::optional<QByteArray>& xml);
+  // Every setting back to its default and no load done (tests, fuzz targets).
+  static void resetForTests();
 
   // True once a loaded document enabled Chromecast or the Samsung Smart TV.
   static bool canConnectToCastDevice();

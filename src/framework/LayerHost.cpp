@@ -224,7 +224,11 @@ bool LayerHost::focusNextInModal(QWidget* modal, bool forward) {
   return true;
 }
 
-bool LayerHost::eventFilter(QObject* watched, QEvent* e) {
+// The application-wide filter is handed objects of every library, among them
+// the web engine's, which is built without type information: the dynamic
+// type check of the checked build cannot tell those are QObjects and would
+// stop at the first member call. Only that check is left out, only here.
+__attribute__((no_sanitize("vptr"))) bool LayerHost::eventFilter(QObject* watched, QEvent* e) {
   if (watched == m_host) {
     switch (e->type()) {
       case QEvent::Resize:

@@ -199,7 +199,19 @@ bool StyleSheet::loadString(const QString& source, const QString& sourceName) {
   const QString text = stripComments(source);
   bool ok = true;
   int pos = 0;
-  auto lineAt = [&](int p) { return text.left(p).count(QLatin1Char('\n')) + 1; };
+  // Lines are counted as the reader moves on: an error costs the text since
+  // the one before it, never the text from the start.
+  int countedTo = 0;
+  int line = 1;
+  auto lineAt = [&](int p) {
+    if (p < countedTo) {
+      countedTo = 0;
+      line = 1;
+    }
+    line += int(QStringView(text).mid(countedTo, p - countedTo).count(QLatin1Char('\n')));
+    countedTo = p;
+    return line;
+  };
   while (pos < text.size()) {
     const int open = text.indexOf(QLatin1Char('{'), pos);
     if (open < 0) {

@@ -7,6 +7,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include "platform/ReplySizeLimit.h"
+
 ContentCache::ContentCache(int maxCacheEntries, QObject* parent)
     : QObject(parent), network_(new QNetworkAccessManager(this)), entries_(qMax(1, maxCacheEntries)) {}
 
@@ -65,6 +67,7 @@ void ContentCache::send(const QString& url) {
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   request.setTransferTimeout(idleTimeoutMs_);
   QNetworkReply* reply = network_->get(request);
+  ReplySizeLimit::watch(reply, maxImageBytes_);
   inFlight_.insert(url, reply);
   connect(reply, &QNetworkReply::finished, this, [this, url, reply] { onFinished(url, reply); });
 }
@@ -82,7 +85,7 @@ void ContentCache::onFinished(const QString& url, QNetworkReply* reply) {
     break;
   }
   QImage image;
-  if (reply->error() == QNetworkReply::NoError) {
+  if (reply->error() == QNetworkReply::NoError && !ReplySizeLimit::exceeded(reply)) {
     const QByteArray bytes = reply->readAll();
     image.loadFromData(bytes);
   }

@@ -33,8 +33,14 @@ class ContentCache : public QObject {
   // The connections the network layer opens to one host.
   static constexpr int MAX_LOADS_PER_HOST = 6;
 
+  // The largest image file read; a larger one is a failed load.
+  static constexpr qint64 kDefaultMaxImageBytes = 32 * 1024 * 1024;
+
   explicit ContentCache(int maxCacheEntries, QObject* parent = nullptr);
   ~ContentCache() override;
+
+  void setMaxImageBytes(qint64 bytes) { maxImageBytes_ = bytes; }
+  qint64 maxImageBytes() const { return maxImageBytes_; }
 
   int maxCacheEntries() const { return entries_.maxCost(); }
   int size() const { return entries_.size(); }
@@ -78,5 +84,6 @@ class ContentCache : public QObject {
   QHash<QString, int> runningPerHost_;
   QHash<QString, QList<Waiter>> waiters_;
   QHash<QObject*, QString> latest_;  // the address each consumer asked for last
+  qint64 maxImageBytes_ = kDefaultMaxImageBytes;
   int idleTimeoutMs_ = DEFAULT_IDLE_TIMEOUT_MS;
 };

@@ -26,6 +26,8 @@ const MediaElement* MediaElement::innermost() const {
 
 const MediaResource& MediaElement::resource() const { return innermost()->m_resource; }
 
+void MediaElement::setResource(const MediaResource& resource) { innermost()->m_resource = resource; }
+
 void MediaElement::setScaleMode(MediaScaleMode mode) {
   if (m_scaleMode == mode) return;
   m_scaleMode = mode;

@@ -23,6 +23,9 @@ class MediaElement : public QObject {
   ~MediaElement() override;
 
   const MediaResource& resource() const;
+  // Replaces the innermost element's resource (the media layer fills in what
+  // a stream manifest says).
+  void setResource(const MediaResource& resource);
   MediaElement* wrappedElement() const { return m_wrapped; }
   // The innermost element (this one when it wraps none).
   MediaElement* innermost();

@@ -9,6 +9,7 @@ MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {
   qRegisterMetaType<MediaError>();
   qRegisterMetaType<MediaTrait>();
   qRegisterMetaType<MediaPlayerState>();
+  qRegisterMetaType<DRMState>();
 }
 
 MediaPlayer::~MediaPlayer() = default;

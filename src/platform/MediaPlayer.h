@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSize>
 
+#include "platform/DRMState.h"
 #include "platform/MediaError.h"
 #include "platform/MediaPlayerState.h"
 #include "platform/MediaTrait.h"
@@ -88,6 +89,11 @@ class MediaPlayer : public QObject {
   void dynamicStreamSwitchChanged(bool automatic);
   void complete();
   void mediaError(const MediaError& error);
+  // Protected media: a DRM error with the DRM service's id, and the DRM
+  // state (AuthenticationError with the id when playback was wanted without
+  // any authentication).
+  void drmError(int errorID, const QString& text);
+  void drmStateChanged(DRMState state, int mediaErrorID);
 
  protected:
   // The backend's side of setMedia (element may be nullptr).

@@ -94,7 +94,8 @@ std::optional<QStringList> SingleInstanceChannel::decode(const QByteArray& bytes
   if (bytes.size() > kMaxMessageBytes) return std::nullopt;
   if (bytes == "\n") return QStringList();
   if (!bytes.endsWith("\n\n")) return std::nullopt;
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  // A leading U+FEFF is a character of the first line, as encode() sent it.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   const QString text = utf8.decode(bytes.chopped(2));
   if (utf8.hasError()) return std::nullopt;
   const QStringList lines = text.split(QLatin1Char('\n'));

@@ -123,7 +123,9 @@ void Core_ItemList_View::applyColumnSizing() {
 }
 
 bool Core_ItemList_View::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_itemList && event->type() == QEvent::Resize && m_columnSizing) applyColumnSizing();
+  // The type first: the list's own destructor still sends events, and the
+  // guarded pointer must not be read for a list half destroyed.
+  if (event->type() == QEvent::Resize && m_columnSizing && watched == m_itemList) applyColumnSizing();
   return Core_View::eventFilter(watched, event);
 }
 

@@ -15,7 +15,6 @@ using Engine = ServiceRequestEngine;
 
 namespace {
 
-int apiIdleTimeout() { return ConfigData::apiTimeOutValue > 0 ? int(ConfigData::apiTimeOutValue) : 0; }
 
 // An `error` that is present and not 0 by value (the text "0" and the empty text count as 0).
 bool isNonZeroError(const QJsonObject& reply) {
@@ -167,7 +166,7 @@ void BaseDataService::call(const QString& key, SuccessCallback ok, ErrorCallback
   auto self = shared_from_this();
   start(Engine::instance().post(
       baseUrl(), target, Engine::apiHeaders(Engine::Profile::InstanceClient, parts), Engine::formBody(fields),
-      !fields.isEmpty(), apiIdleTimeout(), [self, ok, fail, hadProgress](const Engine::Outcome& outcome) {
+      !fields.isEmpty(), ConfigData::apiIdleTimeoutMs(), [self, ok, fail, hadProgress](const Engine::Outcome& outcome) {
         self->finished();
         if (hadProgress) ProcessIndicator::close();
         if (outcome.transportFailed) return self->handleError(outcome.failure, hadProgress, fail);
@@ -204,7 +203,7 @@ IDataService* BaseDataService::performGet(const QString& address, SuccessCallbac
   const bool hadProgress = !popupLoadingMessage.isEmpty();
   auto self = shared_from_this();
   start(Engine::instance().post(
-      address, QByteArray(), {}, {}, false, apiIdleTimeout(),
+      address, QByteArray(), {}, {}, false, ConfigData::apiIdleTimeoutMs(),
       [self, ok = std::move(callBackFunction), fail = std::move(errorCallbackFunction),
        hadProgress](const Engine::Outcome& outcome) {
         self->finished();

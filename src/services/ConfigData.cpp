@@ -1,5 +1,7 @@
 #include "ConfigData.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 #include "ConfigError.h"
@@ -62,10 +64,14 @@ void applyNumber(double& setting, const QVariant& record, const QString& name) {
 }
 
 void applyWholeNumber(int& setting, const QVariant& record, const QString& name) {
-  const auto number = D::toNumber(scalar(record, name));
-  if (!number) return;
-  const double whole = std::trunc(*number);
-  if (whole != 0.0 && std::fabs(whole) <= 2147483647.0) setting = static_cast<int>(whole);
+  const auto whole = D::toWholeNumber(scalar(record, name));
+  if (whole && *whole != 0) setting = *whole;
+}
+
+// A number of milliseconds that a request takes as a whole number: one past
+// int range keeps the setting.
+void applyMilliseconds(double& setting, const QVariant& record, const QString& name) {
+  if (D::toWholeNumber(scalar(record, name))) applyNumber(setting, record, name);
 }
 
 }  // namespace
@@ -109,7 +115,7 @@ void ConfigData::setConfigData(const std::optional<QByteArray>& document) {
     replaceText(apiKey, api, QStringLiteral("apiKey"));
     replaceText(apiSecretKey, api, QStringLiteral("apiSecretKey"));
     replaceFlag(deviceValidation, api, QStringLiteral("deviceValidation"));
-    applyNumber(apiTimeOutValue, api, QStringLiteral("apiTimeOutValue"));
+    applyMilliseconds(apiTimeOutValue, api, QStringLiteral("apiTimeOutValue"));
     applyNumber(userSessionIdTimeOut, api, QStringLiteral("userSessionIdTimeOut"));
   }
 
@@ -136,8 +142,15 @@ void ConfigData::setConfigData(const std::optional<QByteArray>& document) {
 
   replaceFlag(drl_streamDetection, drl, QStringLiteral("streamDetection"));
   replaceNumber(drl_streamReRequestDelay, drl, QStringLiteral("streamReRequestDelay"));
+  QString licenseServers;
+  replaceText(licenseServers, drl, QStringLiteral("licenseServers"));
+  drmLicenseServers = licenseServers.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
 
   loaded_ = true;
+}
+
+int ConfigData::apiIdleTimeoutMs() {
+  return apiTimeOutValue > 0 && apiTimeOutValue <= 2147483647.0 ? static_cast<int>(apiTimeOutValue) : 0;
 }
 
 void ConfigData::setDeviceInfo(const QString& info) {
@@ -168,6 +181,7 @@ void ConfigData::resetToDefaults() {
   player_restrictToOnlySD = false;
   drl_streamDetection = false;
   drl_streamReRequestDelay = 30000;
+  drmLicenseServers.clear();
   deviceInfo = QString();
   loaded_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -72,6 +73,11 @@ class ConfigData {
   // drl_service
   inline static bool drl_streamDetection = false;
   inline static double drl_streamReRequestDelay = 30000;  // milliseconds
+  // The licence servers the DRM service may send the viewer's password to:
+  // addresses whose scheme, host and port count (https, or http on a loopback
+  // host), from `licenseServers`, separated by blanks or commas. Replaced;
+  // none by default.
+  inline static QStringList drmLicenseServers;
 
   // Not from the document: the manufacturer text, " - " and the OS version
   // (or "UNKNOWN"); the value of the "x-orvo-platform-data" header.
@@ -88,6 +94,10 @@ class ConfigData {
   static void setConfigData(const std::optional<QByteArray>& document);
 
   static void setDeviceInfo(const QString& info);
+
+  // apiTimeOutValue as a request's idle time-out in whole milliseconds; 0
+  // (the request engine's own) when it is not a positive number of int range.
+  static int apiIdleTimeoutMs();
 
   // Every setting back to its default and the load not done (tests).
   static void resetToDefaults();

@@ -21,7 +21,6 @@ std::optional<QPair<QString, QString>> debugCredentials() {
   return QPair<QString, QString>(ConfigData::debugMode_SSLUsername, ConfigData::debugMode_SSLPassword);
 }
 
-int apiIdleTimeout() { return ConfigData::apiTimeOutValue > 0 ? int(ConfigData::apiTimeOutValue) : 0; }
 
 }  // namespace
 
@@ -71,7 +70,7 @@ void DataService::call(const QString& apiType, SuccessCallback ok, ErrorCallback
 
   Engine::instance().post(
       baseUrl(), target, Engine::apiHeaders(Engine::Profile::StaticClient, parts), Engine::formBody(fields),
-      !fields.isEmpty(), apiIdleTimeout(), [ok, fail, progress, noOutcome](const Engine::Outcome& outcome) {
+      !fields.isEmpty(), ConfigData::apiIdleTimeoutMs(), [ok, fail, progress, noOutcome](const Engine::Outcome& outcome) {
         if (!progress.isEmpty()) ProcessIndicator::close();
         const auto silent = [&] {
           if (noOutcome) noOutcome();

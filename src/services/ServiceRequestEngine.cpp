@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ReplySizeLimit.h"
+
 Q_LOGGING_CATEGORY(lcBackend, "ryv.backend")
 
 namespace {
@@ -151,8 +153,20 @@ QNetworkReply* ServiceRequestEngine::send(const QByteArray& method, const QUrl& 
 }
 
 QNetworkReply* ServiceRequestEngine::track(QNetworkReply* reply, const QByteArray& loggable, Completion completion) {
-  const QMetaObject::Connection done = connect(reply, &QNetworkReply::finished, this, [reply, loggable, completion] {
+  const qint64 maxBytes = maxReplyBytes_;
+  ReplySizeLimit::watch(reply, maxBytes);
+  const QMetaObject::Connection done = connect(reply, &QNetworkReply::finished, this, [reply, loggable, completion, maxBytes] {
     Outcome outcome;
+    if (ReplySizeLimit::exceeded(reply)) {
+      outcome.transportFailed = true;
+      outcome.failure = ServiceError::transport(
+          QNetworkReply::OperationCanceledError,
+          QStringLiteral("The reply is larger than %1 bytes").arg(maxBytes));
+      qCDebug(lcBackend).noquote() << "refused" << loggable << "larger than" << maxBytes << "bytes";
+      reply->deleteLater();
+      if (completion) completion(outcome);
+      return;
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     outcome.httpStatus = status.isValid() ? status.toInt() : 0;
     // A reply that the idle time-out aborted is closed and has nothing to read.

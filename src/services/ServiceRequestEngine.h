@@ -36,6 +36,8 @@ class ServiceRequestEngine : public QObject {
 
   // The idle time-out of requests that set none of their own (Qt's own is none).
   static constexpr int kDefaultIdleTimeoutMs = 60000;
+  // The largest reply body read, far above any real reply.
+  static constexpr qint64 kDefaultMaxReplyBytes = 8 * 1024 * 1024;
 
   // The two clients speak the same protocol with different header orders.
   enum class Profile {
@@ -109,6 +111,11 @@ class ServiceRequestEngine : public QObject {
   // Stops a request; its completion never runs.
   static void cancel(QNetworkReply* reply);
 
+  // The bound on a reply's body: a longer one is aborted and completes as a
+  // transport failure with no body. 0 or less: unbounded.
+  void setMaxReplyBytes(qint64 bytes) { maxReplyBytes_ = bytes; }
+  qint64 maxReplyBytes() const { return maxReplyBytes_; }
+
   // --- Reading a reply ----------------------------------------------------------
   static ParsedBody parseBody(const QByteArray& body);
   // Present: exists and is not null.
@@ -125,4 +132,5 @@ class ServiceRequestEngine : public QObject {
   QNetworkReply* track(QNetworkReply* reply, const QByteArray& loggable, Completion completion);
 
   QNetworkAccessManager* network_ = nullptr;
+  qint64 maxReplyBytes_ = kDefaultMaxReplyBytes;
 };

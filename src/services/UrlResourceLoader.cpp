@@ -1,5 +1,6 @@
 #include "services/UrlResourceLoader.h"
 
+#include <QNetworkReply>
 #include <QUrl>
 
 #include "services/ServiceRequestEngine.h"
@@ -33,9 +34,21 @@ void UrlResourceLoader::load(const QString& address) {
       if (self->onError_) self->onError_(QStringLiteral("Get URL:%1 ,RC=%2").arg(self->address_, QString::number(o.httpStatus)));
       return;
     }
+    if (self->maxBytes_ > 0 && o.body.size() > self->maxBytes_)
+      return self->fail(QStringLiteral("Get URL:%1:The content is too large").arg(self->address_));
     if (o.transportFailed) return self->fail(QStringLiteral("Get URL:%1:%2").arg(self->address_, o.failure.transportText()));
     if (o.body.isEmpty()) return self->fail(QStringLiteral("no response"));
     self->handled_ = true;
     if (self->onComplete_) self->onComplete_(o.body);
   });
+  if (reply_ && maxBytes_ > 0) {
+    const qint64 limit = maxBytes_;
+    QNetworkReply* reply = reply_;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit, self](qint64 received, qint64) {
+      if (received <= limit) return;
+      self->handled_ = true;
+      reply->abort();
+      if (self->onError_) self->onError_(QStringLiteral("Get URL:%1:The content is too large").arg(self->address_));
+    });
+  }
 }

@@ -20,11 +20,15 @@ class UrlResourceLoader : public ResourceLoader, public std::enable_shared_from_
   ~UrlResourceLoader() override;
 
   void load(const QString& address) override;
+  // Content longer than this fails as a read that went wrong ("Get URL:" +
+  // address + ":" + "The content is too large"); 0 (the default) is no bound.
+  void setMaxBytes(qint64 bytes) { maxBytes_ = bytes; }
 
  private:
   void fail(const QString& text);
 
   QString address_;
   bool handled_ = false;
+  qint64 maxBytes_ = 0;
   QPointer<QNetworkReply> reply_;
 };

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <utility>
 
 #include "ConfigError.h"
 
@@ -26,18 +27,23 @@ std::optional<double> parseDecimal(const QString& text) {
   return value;
 }
 
-void insertMember(QVariantMap& record, const QString& name, const QVariant& value) {
-  auto it = record.find(name);
-  if (it == record.end()) {
-    record.insert(name, value);
-  } else if (it->typeId() == QMetaType::QVariantList) {
-    QVariantList list = it->toList();
-    list.append(value);
-    *it = list;
-  } else {
-    *it = QVariantList{*it, value};
+// The members of one element as they are read: each name's values in
+// document order, appended in place (a name repeated n times costs n).
+class Members {
+ public:
+  void add(const QString& name, QVariant value) { values_[name].append(std::move(value)); }
+  bool isEmpty() const { return values_.isEmpty(); }
+  // One value as itself, a repeated name as the list of its values.
+  QVariantMap record() const {
+    QVariantMap record;
+    for (auto it = values_.cbegin(); it != values_.cend(); ++it)
+      record.insert(it.key(), it->size() == 1 ? it->first() : QVariant(*it));
+    return record;
   }
-}
+
+ private:
+  QMap<QString, QVariantList> values_;
+};
 
 class Reader {
  public:
@@ -61,20 +67,23 @@ class Reader {
   // Reads the content of the element just started, up to its end.
   QVariant readElement(const QString& name) {
     open_.append(name);
-    QVariantMap children;
-    bool hasChildren = false;
+    if (open_.size() > XmlRecordDecoder::kMaxDepth)
+      throw ConfigError(QStringLiteral("Malformed document at line %1, column %2: elements nested deeper than %3")
+                            .arg(xml_.lineNumber())
+                            .arg(xml_.columnNumber())
+                            .arg(XmlRecordDecoder::kMaxDepth));
+    Members children;
     QString text;
     while (!xml_.atEnd()) {
       xml_.readNext();
       if (xml_.isStartElement()) {
-        hasChildren = true;
         const QString child = xml_.name().toString();
-        insertMember(children, child, readElement(child));
+        children.add(child, readElement(child));
       } else if (xml_.isCharacters()) {
         text += xml_.text();
       } else if (xml_.isEndElement()) {
         open_.removeLast();
-        if (hasChildren) return children;
+        if (!children.isEmpty()) return children.record();
         const QString trimmed = text.trimmed();
         if (trimmed.isEmpty()) return QVariant();
         return XmlRecordDecoder::typedValue(trimmed);
@@ -174,6 +183,14 @@ std::optional<double> XmlRecordDecoder::toNumber(const QVariant& value) {
     default:
       return std::nullopt;
   }
+}
+
+std::optional<int> XmlRecordDecoder::toWholeNumber(const QVariant& value) {
+  const auto number = toNumber(value);
+  if (!number) return std::nullopt;
+  const double whole = std::trunc(*number);
+  if (std::fabs(whole) > 2147483647.0) return std::nullopt;
+  return static_cast<int>(whole);
 }
 
 QVariant XmlRecordDecoder::member(const QVariant& record, const QString& name) {

@@ -24,8 +24,11 @@
 // setting's type.
 class XmlRecordDecoder {
  public:
+  // The deepest nesting of elements read (the root at depth 1).
+  static constexpr int kMaxDepth = 256;
+
   // Throws ConfigError naming the element (and line and column) when the
-  // document is not well-formed or empty.
+  // document is not well-formed or empty, or nests deeper than kMaxDepth.
   static QVariantMap decode(const QByteArray& document);
 
   // The typed value of one element's text, by the rule above.
@@ -49,6 +52,9 @@ class XmlRecordDecoder {
   // such as "020000"); nullopt for anything else (no value, other text,
   // records, lists, flags).
   static std::optional<double> toNumber(const QVariant& value);
+  // A whole number of int range: toNumber() with the fraction dropped;
+  // nullopt for anything toNumber() refuses and for a number past int range.
+  static std::optional<int> toWholeNumber(const QVariant& value);
 
   // A record member: the member's value when `record` is a QVariantMap that
   // holds `name`, else an invalid QVariant.

@@ -14,12 +14,14 @@
 #include "framework/ApplicationRoot.h"
 #include "framework/LayerHost.h"
 #include "kit/FilledRect.h"
+#include "kit/ProcessIndicator.h"
 #include "platform/ScreenIdleMode.h"
 #include "services/DataService.h"
 #include "services/ServiceError.h"
 #include "services/VideoUtils.h"
 #include "services/Utils.h"
 
+#include "platform/DRMManager.h"
 #include "platform/EncryptedStore.h"
 #include "services/AirDataService.h"
 #include "services/AirServiceResourceUtils.h"
@@ -63,6 +65,10 @@ double AIRAppUtils::updateOfflineVoucherTime() {
   EncryptedStore::application().setItem("updateOfflineVoucherTime", "0");
   return 0;
 }
+
+void AIRAppUtils::resetCachedDRMVoucher() { DRMManager::instance().resetLicenses(); }
+
+void AIRAppUtils::flushAllLocallyLicense() { DRMManager::instance().resetLicenses(); }
 
 // --- Popups on the application root, size, idle mode ---------------------------
 
@@ -349,3 +355,5 @@ bool AIRAppUtils::deleteFile(const QString& name) {
   const QFileInfo target(QDir(folder).filePath(name));
   return target.isFile() && QFile::remove(target.absoluteFilePath());
 }
+
+void AIRAppUtils::resetLocalLicense() { ProcessIndicator::error(LICENSE_REFRESH_UNAVAILABLE); }

@@ -31,6 +31,18 @@ class AIRAppUtils : public AppStorageUtils {
   static void clearDataServiceCookie();
   static bool bindLocalStoredUserToModel();
   static double updateOfflineVoucherTime();
+  // Both ask the DRM service to drop every stored licence.
+  static void resetCachedDRMVoucher();
+  static void flushAllLocallyLicense();
+
+  // --- Offline licences ---------------------------------------------------------
+  // The refresh of the downloaded titles' offline licences. The offline
+  // licence loader is not part of this build yet: for now this only closes
+  // the busy overlay and says so in an error alert (LICENSE_REFRESH_UNAVAILABLE);
+  // it refreshes nothing and never reports a refresh as done.
+  static void resetLocalLicense();
+  inline static const QString LICENSE_REFRESH_UNAVAILABLE =
+      QStringLiteral("Offline licences cannot be refreshed in this version yet.");
 
   // --- Popups on the application root, size, idle mode ------------------------
   // Places element on the application root at depth. Modal: the shared

@@ -80,8 +80,10 @@ class Core_View : public View {
   // screen has a Back button, else goes home.
   void goBack(StageKeyEvent& event);
 
- private:
+  // An action bar button in the screens' look (hidden until the bar shows it).
   QPushButton* makeButton(const QString& id, const QString& label);
+
+ private:
   void layoutWarningLabel();
 
   std::function<void()> m_warningMessageClickFunction;

@@ -9,6 +9,7 @@
 #include "cast/AndroidANEController.h"
 #include "cast/CastDeviceUtils.h"
 #include "downloads/AIR_DownloadController.h"
+#include "platform/DRMManager.h"
 #include "downloads/AIR_DownloadManager.h"
 #include "downloads/DatabaseUtils.h"
 #include "framework/BackKeyAdapter.h"
@@ -65,7 +66,11 @@ QString nativeOSVersion() {
 
 CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::defaultSteps() {
   StartupSteps s;
-  s.setConfigData = [](const std::optional<QByteArray>& xml) { ConfigData::setConfigData(xml); };
+  s.setConfigData = [](const std::optional<QByteArray>& xml) {
+    ConfigData::setConfigData(xml);
+    // The DRM service sends the viewer's password only to these servers.
+    DRMManager::instance().setAllowedLicenseServers(ConfigData::drmLicenseServers);
+  };
   s.initializeRatings = [](const QByteArray& xml) { RatingUtils::initializeRatings(xml); };
   s.setLinkListData = [](const QByteArray& xml) { LinkListUtils::setLinkListData(xml); };
   s.loadServiceConfig = [](const QByteArray& xml) {

@@ -215,6 +215,8 @@ void MobileUtils::setApplicationHasSetupComplete(bool value) {
   if (!state().setupComplete) state().setupComplete = value;
 }
 
+void MobileUtils::resetSetupCompleteForTests() { state().setupComplete = false; }
+
 // ---- Session and application
 
 MobileUtils::SignOutSteps MobileUtils::defaultSignOutSteps() {

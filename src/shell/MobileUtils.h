@@ -72,6 +72,8 @@ class MobileUtils {
   // ---- Set-up flag: the first true stays for the run.
   static bool applicationHasSetupComplete();
   static void setApplicationHasSetupComplete(bool value);
+  // The start-up not done again (a fresh run: tests, fuzz targets).
+  static void resetSetupCompleteForTests();
 
   // ---- Session and application
   // The steps of sign-out, in their order; each defaults to the

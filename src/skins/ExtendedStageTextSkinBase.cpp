@@ -98,6 +98,9 @@ void ExtendedStageTextSkinBase::commitCurrentState() {
     addPart(QStringLiteral("promptDisplay"), m_promptDisplay);
     invalidateDisplayList();
   } else if (!withPrompt && m_promptDisplay) {
+    // The label's own destructor still sends events: the skin must not be
+    // its filter by then.
+    m_promptDisplay->removeEventFilter(this);
     delete m_promptDisplay.data();
     invalidateDisplayList();
   }

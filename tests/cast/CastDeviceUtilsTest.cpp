@@ -101,6 +101,23 @@ TEST_F(CastDeviceUtilsTest, LoadThatEnablesNothingMayBeRepeated) {
   EXPECT_EQ(chromeCastSearches(), 0);
 }
 
+TEST_F(CastDeviceUtilsTest, ANumberSettingPastIntRangeKeepsItsValue) {
+  const std::pair<const char*, int> cases[] = {
+      {"3000000000", 1000}, {"-3000000000", 1000}, {"1e300", 1000},     {"soon", 1000},
+      {"2147483647", 2147483647}, {"-2147483647", -2147483647}, {"4500.7", 4500},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    CastDeviceUtils::loadCastDeviceConfig(
+        QStringLiteral("<devices><DEVICE_SEARCH_WATING_TIME>%1</DEVICE_SEARCH_WATING_TIME></devices>")
+            .arg(QLatin1String(text))
+            .toUtf8());
+    EXPECT_EQ(CastDeviceUtils::deviceSearchWaitingTime(), expected);
+    CastDeviceUtils::loadCastDeviceConfig(
+        QByteArray("<devices><DEVICE_SEARCH_WATING_TIME>1000</DEVICE_SEARCH_WATING_TIME></devices>"));
+  }
+}
+
 TEST_F(CastDeviceUtilsTest, AnElementThatNamesNoSettingEndsTheCopying) {
   // The elements are taken in name order: "notASetting" comes after
   // "DEVICE_SEARCH_WATING_TIME" and before "samsungSmartTVEnabled".

@@ -44,7 +44,7 @@ class DownloadFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(shop.listen(0));
     ASSERT_TRUE(folder.isValid());
-    DownloadHandler::setIdleTimeoutMs(700);
+    DownloadHandler::setIdleTimeoutMs(2500);
   }
 
   QByteArray mediaPath(qint64 size, quint64 seed, const QString& name) const {

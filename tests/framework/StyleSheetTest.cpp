@@ -180,6 +180,32 @@ TEST_F(StyleResolution, SyntaxErrorsAreReportedAndTheRestIsKept) {
   EXPECT_FALSE(StyleReader(&z, &other).has("c"));
 }
 
+// Each error names the line of its rule, however many errors come before it:
+// a long sheet full of bad rules reads in time proportional to its length.
+TEST(StyleSheetErrors, EveryErrorNamesItsRulesLineInALongSheetOfBadRules) {
+  constexpr int kRules = 50000;
+  QString text;
+  text.reserve(kRules * 420);
+  const QString padding(400, QLatin1Char(' '));
+  for (int i = 0; i < kRules; ++i) {
+    if (i % 3 == 0) text += QStringLiteral("Good { gap: 1; }\n");
+    else text += QStringLiteral("Bad..S") + padding + QStringLiteral("{ x: 1; }\n");
+    text += QLatin1Char('\n');
+  }
+  StyleSheet sheet;
+  EXPECT_FALSE(sheet.loadString(text, "long.css"));
+  const QStringList errors = sheet.errors();
+  ASSERT_EQ(errors.size(), kRules - (kRules + 2) / 3);
+  int at = 0;
+  for (int i = 0; i < kRules; ++i) {
+    if (i % 3 == 0) continue;
+    const QString expected = QStringLiteral("long.css:%1: bad selector 'Bad..S'").arg(2 * i + 1);
+    ASSERT_EQ(errors[at], expected) << "rule " << i;
+    ++at;
+  }
+  EXPECT_EQ(sheet.ruleCount(), (kRules + 2) / 3);
+}
+
 TEST(StyleSheetResources, TheApplicationSheetLoadsEveryFileOfTheStylesFolder) {
   StyleSheet own;
   const int files = own.loadDirectory(":/styles");

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -5,6 +6,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "LocalShop.h"
 #include "ShopRequest.h"
@@ -74,6 +77,27 @@ TEST_F(ImageCacheFiles, CachedByAddressUntilClearedThenLoadedAgain) {
   ASSERT_TRUE(waitFor(cache, url));
   ASSERT_EQ(shown.size(), 3);
   EXPECT_EQ(shown.last(), QColor(Qt::blue).rgb());
+}
+
+// A poster larger than the cache's bound is a failed load: nothing kept, its
+// consumer told with a null image; one of exactly the bound loads.
+TEST_F(ImageCacheFiles, AnImageFileLargerThanTheBoundIsAFailedLoad) {
+  const QString url = write("poster.png", Qt::green);
+  const qint64 size = QFileInfo(QUrl(url).toLocalFile()).size();
+  ASSERT_GT(size, 0);
+  EXPECT_GE(ContentCache::kDefaultMaxImageBytes, 16 * 1024 * 1024);
+  for (const qint64 bound : {size - 1, size}) {
+    SCOPED_TRACE(bound);
+    ContentCache cache(4);
+    cache.setMaxImageBytes(bound);
+    QObject renderer;
+    std::optional<bool> shownNull;
+    cache.load(url, &renderer, [&](const QImage& image) { shownNull = image.isNull(); });
+    ASSERT_TRUE(waitFor(&cache, url));
+    ASSERT_TRUE(shownNull.has_value());
+    EXPECT_EQ(*shownNull, bound < size);
+    EXPECT_EQ(cache.contains(url), bound >= size);
+  }
 }
 
 TEST_F(ImageCacheFiles, BoundedTheLeastRecentlyUsedGivesWay) {

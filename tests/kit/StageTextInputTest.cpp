@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include "StageTextFixture.h"
 
 namespace {
@@ -171,22 +173,28 @@ TEST_F(StageTextInputTest, OnADesktopEnterKeepsItsDefault) {
 }
 
 TEST_F(StageTextInputTest, Readbacks) {
+  // Callables, not pointers to member functions: gcc's UndefinedBehaviorSanitizer
+  // reports a call through a pointer to member of the fixture's member as
+  // a member access of the wrong type; clang's finds nothing there.
+  using Text = ExtendedStyleableStageText;
   struct Case {
-    void (ExtendedStyleableStageText::*set)(const QString&);
-    QString (ExtendedStyleableStageText::*get)() const;
+    std::function<void(Text*, const QString&)> set;
+    std::function<QString(const Text*)> get;
     const char* empty;
   };
   const Case cases[] = {
-      {&ExtendedStyleableStageText::setAutoCapitalize, &ExtendedStyleableStageText::autoCapitalize, "none"},
-      {&ExtendedStyleableStageText::setReturnKeyLabel, &ExtendedStyleableStageText::returnKeyLabel, "default"},
-      {&ExtendedStyleableStageText::setSoftKeyboardType, &ExtendedStyleableStageText::softKeyboardType,
+      {[](Text* t, const QString& v) { t->setAutoCapitalize(v); }, [](const Text* t) { return t->autoCapitalize(); },
+       "none"},
+      {[](Text* t, const QString& v) { t->setReturnKeyLabel(v); }, [](const Text* t) { return t->returnKeyLabel(); },
        "default"},
+      {[](Text* t, const QString& v) { t->setSoftKeyboardType(v); },
+       [](const Text* t) { return t->softKeyboardType(); }, "default"},
   };
   for (const Case& c : cases) {
-    (input->*c.set)(QStringLiteral("search"));
-    EXPECT_EQ((input->*c.get)(), QStringLiteral("search"));
-    (input->*c.set)(QString());
-    EXPECT_EQ((input->*c.get)(), QString::fromLatin1(c.empty));
+    c.set(input, QStringLiteral("search"));
+    EXPECT_EQ(c.get(input), QStringLiteral("search"));
+    c.set(input, QString());
+    EXPECT_EQ(c.get(input), QString::fromLatin1(c.empty));
   }
   input->setAutoCorrect(false);
   EXPECT_FALSE(field()->autoCorrect());

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #ifdef Q_OS_LINUX
@@ -138,6 +139,26 @@ TEST_F(SingleInstance, MessagesThatAreNotShortPlainTextAreDropped) {
   ASSERT_TRUE(SingleInstanceChannel::handOver(name, {QString(5000, QLatin1Char('x')), "command-line"}));
   ASSERT_TRUE(pumpUntil([&] { return received.size() == 2; }));
   EXPECT_TRUE(received.at(1).at(0).toStringList().isEmpty());
+}
+
+// Whatever encode() lets through, decode() gives back unchanged: a line that
+// begins with U+FEFF (a byte-order mark to a UTF-8 reader) is text like any other.
+TEST(SingleInstanceChannelCoding, WhatIsEncodedDecodesToTheSameLines) {
+  const QString bom(QChar(0xFEFF));
+  const QStringList messages[] = {
+      {},
+      {"ryv://h/watch-mobile/A", "command-line"},
+      {bom},
+      {bom + "ryv://h/watch-mobile/A", "command-line"},
+      {"ryv://h/watch-mobile/A", bom + "x"},
+      {bom + bom, "\u00e9t\u00e9 \u2603"},
+  };
+  for (const QStringList& lines : messages) {
+    SCOPED_TRACE(lines.join('|').toStdString());
+    const std::optional<QByteArray> bytes = SingleInstanceChannel::encode(lines);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(SingleInstanceChannel::decode(*bytes), std::optional<QStringList>(lines));
+  }
 }
 
 TEST_F(SingleInstance, AConnectionThatNeverFinishesIsDroppedAfterTheGuard) {

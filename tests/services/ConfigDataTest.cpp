@@ -157,6 +157,9 @@ TEST_F(ConfigDataTest, NumberSettingsReadLeadingZerosAndKeepDefaultsForUnusableT
   const NumberCase cases[] = {
       {"20000", 20000, 20000}, {"020000", 20000, 20000}, {"", 1000, 30000}, {"soon", 1000, 30000},
       {"12E", 1000, 30000},    {"0", 1000, 0},           {"0.5", 0.5, 0.5}, {"true", 1000, 30000},
+      // Past int range: the time-out keeps its default, the delay (never a whole number) is taken.
+      {"3000000000", 1000, 3e9}, {"-3000000000", 1000, -3e9}, {"1e300", 1000, 1e300},
+      {"2147483647", 2147483647, 2147483647},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -169,6 +172,17 @@ TEST_F(ConfigDataTest, NumberSettingsReadLeadingZerosAndKeepDefaultsForUnusableT
     EXPECT_EQ(ConfigData::apiTimeOutValue, c.timeout);
     EXPECT_EQ(ConfigData::drl_streamReRequestDelay, c.delay);
     EXPECT_FALSE(std::isnan(ConfigData::drl_streamReRequestDelay));
+  }
+}
+
+TEST_F(ConfigDataTest, TheRequestTimeOutIsAWholeNumberOfIntRangeOrTheEnginesOwn) {
+  const std::pair<double, int> cases[] = {
+      {1000, 1000}, {20000.9, 20000}, {2147483647, 2147483647}, {2147483648.0, 0}, {3e9, 0}, {-5, 0}, {0, 0},
+  };
+  for (const auto& [value, expected] : cases) {
+    SCOPED_TRACE(value);
+    ConfigData::apiTimeOutValue = value;
+    EXPECT_EQ(ConfigData::apiIdleTimeoutMs(), expected);
   }
 }
 

@@ -278,28 +278,6 @@ TEST_F(Promotions, CancelOrTheBackKeyDropsTheBackendCookie) {
   }
 }
 
-TEST_F(Promotions, SignedOutLoginNowSignsInThenRedeems) {
-  shop.script(LocalShop::apiPath(kCheck), ShopReply::data(offer()), 1);
-  check();
-  ASSERT_TRUE(CustomAlert::isShowing());
-  EXPECT_EQ(buttonLabels(), QStringList({"Sign Up", "Login Now", "Cancel"}));
-  EXPECT_EQ(CustomAlert::view()->layoutType(), "vertical");
-  EXPECT_TRUE(CustomAlert::view()->hasStyleName("leftAlign"));
-
-  tap("Login Now");
-  EXPECT_EQ(activeViewId(), ViewsUtils::VIEW_LOGIN);
-  EXPECT_EQ(activeData()->value("extraRequestHeaders").toMap(), sessionHeader("PROMO-SCRIPTED"));
-  EXPECT_TRUE(sent(kLogin).isEmpty());
-
-  // The sign-in screen signs the viewer in, then runs the callback.
-  signIn();
-  runScreenFunction("loginSuccessCallback");
-  ASSERT_TRUE(waitForReplies(kLogin, 1));
-  EXPECT_EQ(sent(kLogin).first().header("Orvo_Cookie_Rewrite"), "PROMO-SCRIPTED");
-  ASSERT_TRUE(CustomAlert::isShowing());
-  EXPECT_EQ(CustomAlert::view()->message(), "Redeemed!");
-}
-
 TEST_F(Promotions, SignUpOpensThePromotionPagesOnlyWithSessionStartAndEnd) {
   QJsonObject incomplete = offer();
   incomplete.remove("startURL");
@@ -342,31 +320,8 @@ TEST_F(Promotions, SignUpOpensThePromotionPagesOnlyWithSessionStartAndEnd) {
 }
 
 // ---- The redemption's failures
-
-TEST_F(Promotions, DeviceRegistrationRequiredOpensRegistrationThenRedeemsAgain) {
-  signIn("registered@localshop.test", "demo-password-2");
-  shop.script(LocalShop::apiPath(kCheck), ShopReply::data(offer()), 1);
-  check();
-  tap("OK");
-  ASSERT_TRUE(waitForReplies(kLogin, 1));  // the shop answers 10019
-  EXPECT_FALSE(CustomAlert::isShowing());
-  EXPECT_FALSE(ProcessIndicator::isShowing());
-  ASSERT_EQ(activeViewId(), ViewsUtils::VIEW_REGISTER_DEVICE);
-  EXPECT_EQ(activeData()->value("username").toString(), "registered@localshop.test");
-  EXPECT_EQ(activeData()->value("password").toString(), "demo-password-2");
-  EXPECT_EQ(activeData()->value("extraRequestHeaders").toMap(), sessionHeader("PROMO-SCRIPTED"));
-  // Still signed in: a registration is no sign-out.
-  EXPECT_TRUE(AIRAppUtils::isValidLoggedInUser());
-
-  // The registration screen registers the device, then runs the callback.
-  shop.script(LocalShop::apiPath(kLogin), ShopReply::data("NEW-SESSION"), 1);
-  runScreenFunction("registerDeviceSuccessCallback");
-  ASSERT_TRUE(waitForReplies(kLogin, 2));
-  ASSERT_EQ(sent(kLogin).size(), 2);
-  EXPECT_EQ(sent(kLogin).at(1).header("Orvo_Cookie_Rewrite"), "PROMO-SCRIPTED");
-  ASSERT_TRUE(CustomAlert::isShowing());
-  EXPECT_EQ(CustomAlert::view()->message(), "Redeemed!");
-}
+// (The redemption through the sign-in and device registration screens, typed
+// and pressed: tests/screens/PromotionAccountFlowTest.cpp.)
 
 TEST_F(Promotions, AnyOtherRedemptionErrorSignsOutAndOffersLoginAgain) {
   const ShopReply replies[] = {ShopReply::error(19000, "Invalid username or password"),

@@ -1,9 +1,15 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "LocalShop.h"
+#include "ShopReply.h"
 #include "services/ServiceRequestEngine.h"
 #include "support/BackendShopFixture.h"
 #include "support/RawHttpServer.h"
@@ -75,6 +81,49 @@ TEST(ServiceRequestEngine, WhatCountsAsSetAndItsTextForm) {
   EXPECT_EQ(Engine::textForm("abc"), "abc");
   EXPECT_EQ(Engine::textForm(QJsonObject{{"a", 1}}), "{\"a\":1}");
   EXPECT_EQ(Engine::loggablePath("/orvoMageApi/index/search/?q=secret"), "/orvoMageApi/index/search/?…");
+}
+
+// A reply longer than the engine's bound is aborted and completes as a
+// transport failure with no body, whether it is a page or an API answer; one
+// of exactly the bound is read whole.
+TEST(ServiceRequestEngine, AReplyLongerThanTheBoundIsATransportFailureWithNothingRead) {
+  LocalShop shop;
+  ASSERT_TRUE(shop.listen(0));
+  const QByteArray body(64 * 1024, 'x');
+  shop.script("/", ShopReply::raw(body, 200, "text/html"));
+  Engine& engine = Engine::instance();
+  EXPECT_EQ(engine.maxReplyBytes(), Engine::kDefaultMaxReplyBytes);
+  EXPECT_GE(Engine::kDefaultMaxReplyBytes, 8 * 1024 * 1024);
+  const auto fetch = [&](qint64 bound) {
+    engine.setMaxReplyBytes(bound);
+    std::optional<Engine::Outcome> outcome;
+    engine.get(QUrl(shop.baseUrl() + "/"), 5000, [&](const Engine::Outcome& o) { outcome = o; });
+    QElapsedTimer guard;
+    guard.start();
+    while (!outcome && guard.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    engine.setMaxReplyBytes(Engine::kDefaultMaxReplyBytes);
+    return outcome;
+  };
+  struct Case {
+    qint64 bound;
+    bool refused;
+  };
+  for (const Case& c : {Case{0, false}, Case{Engine::kDefaultMaxReplyBytes, false}, Case{body.size(), false},
+                        Case{body.size() - 1, true}, Case{1024, true}}) {
+    SCOPED_TRACE(c.bound);
+    const std::optional<Engine::Outcome> outcome = fetch(c.bound);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->transportFailed, c.refused);
+    if (c.refused) {
+      EXPECT_TRUE(outcome->body.isEmpty());
+      EXPECT_EQ(outcome->httpStatus, 0);
+      EXPECT_TRUE(outcome->failure.isTransportFailure());
+      EXPECT_EQ(outcome->failure.networkError(), QNetworkReply::OperationCanceledError);
+    } else {
+      EXPECT_EQ(outcome->body, body);
+      EXPECT_EQ(outcome->httpStatus, 200);
+    }
+  }
 }
 
 }  // namespace

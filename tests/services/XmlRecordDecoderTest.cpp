@@ -126,6 +126,44 @@ TEST(XmlRecordDecoder, MalformedDocumentsRaiseAnErrorNamingTheElement) {
   }
 }
 
+// Nesting past the limit is a malformed document, however deep it goes;
+// nesting up to it decodes.
+TEST(XmlRecordDecoder, NestingDeeperThanTheLimitIsAConfigError) {
+  const auto nested = [](int depth) {
+    QByteArray doc;
+    for (int i = 0; i < depth; ++i) doc += "<e>";
+    doc += "1";
+    for (int i = 0; i < depth; ++i) doc += "</e>";
+    return doc;
+  };
+  for (const int depth : {XmlRecordDecoder::kMaxDepth + 1, 30000, 1000000}) {
+    SCOPED_TRACE(depth);
+    try {
+      XmlRecordDecoder::decode(nested(depth));
+      ADD_FAILURE() << "no error raised";
+    } catch (const ConfigError& e) {
+      EXPECT_TRUE(e.message().contains("nested deeper than 256")) << e.what();
+    }
+  }
+  QVariant value = XmlRecordDecoder::decode(nested(XmlRecordDecoder::kMaxDepth));
+  for (int i = 0; i < XmlRecordDecoder::kMaxDepth; ++i) value = XmlRecordDecoder::member(value, "e");
+  EXPECT_EQ(value, QVariant(1.0));
+}
+
+// Repeated names are collected in place: a long list reads in time
+// proportional to its length, in document order.
+TEST(XmlRecordDecoder, AVeryLongRunOfRepeatedNamesKeepsEveryValueInOrder) {
+  constexpr int kItems = 150000;
+  QByteArray doc = "<list>";
+  for (int i = 0; i < kItems; ++i) doc += "<i>" + QByteArray::number(i + 1) + "</i><j/>";
+  doc += "</list>";
+  const QVariantMap record = XmlRecordDecoder::decode(doc);
+  const QVariantList items = XmlRecordDecoder::member(record.value("list"), "i").toList();
+  ASSERT_EQ(items.size(), kItems);
+  for (int i = 0; i < kItems; ++i) ASSERT_EQ(items[i], QVariant(double(i + 1))) << i;
+  EXPECT_EQ(XmlRecordDecoder::member(record.value("list"), "j").toList().size(), kItems);
+}
+
 TEST(XmlRecordDecoder, ValueReadersConvertToSettingTypes) {
   using D = XmlRecordDecoder;
   // Text forms.

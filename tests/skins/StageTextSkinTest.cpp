@@ -130,6 +130,34 @@ TEST_F(StageTextSkinTest, TheInputForwardsItsSettingsAndRelaysTheDisplaysEvents)
   EXPECT_EQ(form->skin()->currentState(), QStringLiteral("normal")) << "typing hides the prompt";
 }
 
+// Counts the events its filter receives from a prompt label whose destructor
+// has begun (no longer a QLabel by its dynamic type).
+class DyingPromptRecorder : public Skin_MobileStageTextInput {
+ public:
+  int fromDyingPrompt = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched->objectName() == QLatin1String("promptDisplay") && !qobject_cast<QLabel*>(watched))
+      ++fromDyingPrompt;
+    return Skin_MobileStageTextInput::eventFilter(watched, event);
+  }
+};
+
+TEST_F(StageTextSkinTest, APromptThatGoesSendsNothingToTheSkinWhileItIsDestroyed) {
+  auto* skin = new DyingPromptRecorder;
+  ASSERT_TRUE(input->attachSkin(skin)) << input->skinError().toStdString();
+  input->setPrompt(QStringLiteral("Search"));
+  settle();
+  QPointer<QLabel> prompt = skin->promptDisplay();
+  ASSERT_NE(prompt, nullptr);
+  prompt->setFocus();  // a focused label sends the most on its way out
+  settle();
+  input->setText(QStringLiteral("x"));
+  settle();
+  ASSERT_EQ(skin->currentState(), QStringLiteral("normal"));
+  EXPECT_TRUE(prompt.isNull());
+  EXPECT_EQ(skin->fromDyingPrompt, 0);
+}
+
 TEST_F(StageTextSkinTest, LaysTheFieldInsideThePaddingsCentredOnItsPreferredHeight) {
   ExtendedStyleableStageText* display = input->textDisplay();
   const double preferred = display->preferredHeight();

@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("ryvmediaplayer-test"));
   ::testing::InitGoogleTest(&argc, argv);
   const int rc = RUN_ALL_TESTS();
+  // What a test cancelled or closed last is deleted later: let that run, so
+  // that the leak run sees only what is really lost.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   TestEnvironment::cleanUp();
   return rc;
 }

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QXmlStreamReader>
@@ -56,6 +57,8 @@ const QList<LocalShop::Route>& LocalShop::routes() {
       {"POST", "/orvoMageApi/promotion/checkPromotion", false, Access::Signed, &LocalShop::checkPromotion},
       {"POST", "/orvoMageApi/promotion/fulfillmentPromotionCondition", false, Access::Signed,
        &LocalShop::fulfilPromotionCondition},
+      {"POST", "/drm/authenticate", false, Access::Page, &LocalShop::drmAuthenticate},
+      {"POST", "/drm/license", false, Access::Page, &LocalShop::drmLicense},
   };
   return table;
 }
@@ -493,6 +496,52 @@ ShopReply LocalShop::fulfilPromotionCondition(const ShopRequest& request, const 
   if (value == QLatin1String("1") && !promotionAgreed_.contains(username, Qt::CaseInsensitive))
     promotionAgreed_.append(username);
   return ShopReply::data(true);
+}
+
+ShopReply LocalShop::drmAuthenticate(const ShopRequest& request, const Session*) {
+  const QMap<QString, QString> form = request.form();
+  const QStringList parts = form.value("username").split('/');
+  const QJsonObject user = parts.size() == 3 ? catalogue_.user(parts[1]) : QJsonObject();
+  if (user.isEmpty() || parts[0] != form.value("domain") || parts[2].isEmpty() ||
+      user.value("password").toString() != form.value("password"))
+    return ShopReply::error(3301, "Authentication Failed");
+  const QString token = QString::number(QRandomGenerator::system()->generate64(), 16) +
+                        QString::number(QRandomGenerator::system()->generate64(), 16);
+  drmTokens_.insert(token, form.value("username"));
+  licenseViewers_.append(form.value("username"));
+  return ShopReply::json(QJsonObject{{"token", token}});
+}
+
+ShopReply LocalShop::drmLicense(const ShopRequest& request, const Session*) {
+  const QMap<QString, QString> form = request.form();
+  if (!drmTokens_.contains(form.value("token"))) return ShopReply::error(3301, "Authentication Failed");
+  const ContentKey* key = contentKey(form.value("contentId"));
+  if (!key) return ShopReply::json(QJsonObject{{"license", QJsonValue::Null}});
+  if (QString::fromLatin1(key->keyId.toHex()) != form.value("keyId"))
+    return ShopReply::json(QJsonObject{{"license", QJsonValue::Null}});
+  return ShopReply::json(QJsonObject{{"license", QJsonObject{{"keyId", QString::fromLatin1(key->keyId.toHex())},
+                                                             {"key", QString::fromLatin1(key->key.toBase64())},
+                                                             {"offlineSeconds", key->offlineSeconds},
+                                                             {"outputProtection", key->outputProtection}}}});
+}
+
+int LocalShop::loadContentKeys(const QString& folder) {
+  int count = 0;
+  for (const QFileInfo& info : QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024) continue;
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    ContentKey key;
+    key.keyId = QByteArray::fromHex(o.value("keyId").toString().toLatin1());
+    key.key = QByteArray::fromBase64(o.value("key").toString().toLatin1());
+    key.offlineSeconds = o.value("offlineSeconds").toInt(key.offlineSeconds);
+    key.outputProtection = o.value("outputProtection").toString();
+    const QString contentId = o.value("contentId").toString();
+    if (contentId.isEmpty() || key.keyId.size() != 16 || key.key.size() != 32) continue;
+    addContentKey(contentId, key);
+    ++count;
+  }
+  return count;
 }
 
 // ---- Media ---------------------------------------------------------------------

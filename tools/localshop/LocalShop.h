@@ -101,6 +101,31 @@ class LocalShop : public QObject {
   QStringList promotionRedeemedBy() const { return promotionRedeemed_; }
   QStringList promotionConditionAgreedBy() const { return promotionAgreed_; }
 
+  // The licence server under "/drm/" (no API signature): "authenticate" takes
+  // the form fields domain, username ("domain/user/device") and password of a
+  // shop user and answers {"token"}; "license" takes token, contentId and
+  // keyId and answers {"license": {"keyId", "key" (base64), "offlineSeconds",
+  // "outputProtection"}}, {"license": null} for content it has no key of, or
+  // {"error": id, "message"}. Script "/drm/authenticate" or "/drm/license" for
+  // other answers (3301, 3323, 3325, 3328, ...).
+  static constexpr const char* kLicenseServerPath = "/drm/";
+  QString licenseServerUrl() const { return baseUrl() + kLicenseServerPath; }
+  struct ContentKey {
+    QByteArray keyId;  // 16 bytes
+    QByteArray key;    // 32 bytes
+    int offlineSeconds = 24 * 3600;
+    QString outputProtection;  // "", "digital", "analog", "unknown"
+  };
+  void addContentKey(const QString& contentId, const ContentKey& key) { contentKeys_.insert(contentId, key); }
+  // Reads every "<contentId>.json" key record of the packaging tool in folder; the count read.
+  int loadContentKeys(const QString& folder);
+  ContentKey* contentKey(const QString& contentId) {
+    auto it = contentKeys_.find(contentId);
+    return it == contentKeys_.end() ? nullptr : &*it;
+  }
+  // The DRM user names that authenticated, in order.
+  QStringList licenseViewers() const { return licenseViewers_; }
+
  signals:
   void requestReceived(const ShopRequest& request);
 
@@ -144,6 +169,8 @@ class LocalShop : public QObject {
   ShopReply userShowList(const ShopRequest&, const Session*);
   ShopReply checkPromotion(const ShopRequest&, const Session*);
   ShopReply fulfilPromotionCondition(const ShopRequest&, const Session*);
+  ShopReply drmAuthenticate(const ShopRequest&, const Session*);
+  ShopReply drmLicense(const ShopRequest&, const Session*);
 
   QTcpServer server_;
   QHash<QTcpSocket*, QByteArray> buffers_;
@@ -165,4 +192,7 @@ class LocalShop : public QObject {
   QHash<QByteArray, int> mediaRequests_;
   QStringList promotionRedeemed_;
   QStringList promotionAgreed_;
+  QHash<QString, ContentKey> contentKeys_;
+  QHash<QString, QString> drmTokens_;  // token -> DRM user name
+  QStringList licenseViewers_;
 };

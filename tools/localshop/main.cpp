@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
   QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1"),
                                 QStringLiteral("port"), QStringLiteral("8088"));
   parser.addOption(portOption);
+  QCommandLineOption keysOption(QStringLiteral("drm-keys"),
+                                QStringLiteral("Folder of the packaging tool's content key records"),
+                                QStringLiteral("folder"));
+  parser.addOption(keysOption);
   QCommandLineOption mediaOption(QStringLiteral("media-dir"), QStringLiteral("Folder of the files served under /media/"),
                                  QStringLiteral("folder"));
   parser.addOption(mediaOption);
@@ -31,6 +35,8 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "localshop: cannot listen on port " << parser.value(portOption) << "\n";
     return 1;
   }
+  if (parser.isSet(keysOption))
+    QTextStream(stdout) << "localshop: " << shop.loadContentKeys(parser.value(keysOption)) << " content keys\n";
   QTextStream(stdout) << "localshop on " << shop.baseUrl() << "\n";
   ShopSsdpResponder responder;
   if (parser.isSet(ssdpOption)) {

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/DRMAnswerTable.h"
+#include "platform/DecryptingDevice.h"
 #include "platform/MediaElement.h"
+#include "platform/ProtectedMediaSource.h"
 #include "platform/media/QtMediaErrors.h"
 #include "platform/media/QtVideoFrames.h"
 
@@ -52,6 +55,10 @@ QtMediaPlayer::~QtMediaPlayer() {
 void QtMediaPlayer::applyMedia(MediaElement* element) {
   m_element = element;
   m_errorReported = false;
+  m_playWanted = false;
+  m_resumeAt = -1;
+  if (m_source) m_source->deleteLater();
+  m_source = nullptr;
   m_player.stop();
   clearTraits();
   setMediaSize(QSize());
@@ -76,9 +83,96 @@ void QtMediaPlayer::applyMedia(MediaElement* element) {
     onError(QMediaPlayer::ResourceError, QStringLiteral("Unsupported scheme \"%1\"").arg(r.url.scheme()));
     return;
   }
+  const QString scheme = r.url.scheme().toLower();
+  if (!r.device && (r.url.isLocalFile() || scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
+    // Known protected or not, and a manifest read, before the backend sees it.
+    m_source = new ProtectedMediaSource(r.url, this);
+    connect(m_source, &ProtectedMediaSource::prepared, this, &QtMediaPlayer::onSourcePrepared, Qt::QueuedConnection);
+    connect(m_source, &ProtectedMediaSource::keyed, this, &QtMediaPlayer::onSourceKeyed, Qt::QueuedConnection);
+    connect(m_source, &ProtectedMediaSource::drmError, this, &QtMediaPlayer::onSourceDRMError, Qt::QueuedConnection);
+    connect(m_source, &ProtectedMediaSource::authenticationNeeded, this,
+            [this](int id) { emit drmStateChanged(DRMState::AuthenticationError, id); }, Qt::QueuedConnection);
+    connect(m_source, &ProtectedMediaSource::failed, this,
+            [this](const QString& text, int failure) {
+              // Read as the backend's own failures of the same kind are.
+              onError(failure == ProtectedMediaSource::Unusable ? QMediaPlayer::FormatError
+                                                                : QMediaPlayer::ResourceError,
+                      text);
+            },
+            Qt::QueuedConnection);
+    m_playWanted = autoPlay();
+    m_source->start();
+    return;
+  }
   if (r.device) m_player.setSourceDevice(r.device, r.url);
   else m_player.setSource(r.url);
   if (autoPlay()) m_player.play();
+}
+
+bool QtMediaPlayer::waitingForSource() const {
+  return m_source && (!m_source->isPrepared() || (m_source->hasDRM() && !m_source->isKeyed()));
+}
+
+void QtMediaPlayer::onSourcePrepared() {
+  if (!m_element || !m_source || !m_source->isPrepared()) return;
+  if (m_source->isDynamicStream()) {
+    MediaResource r = m_element->resource();
+    r.streaming = true;
+    r.dynamicStream = true;
+    r.streamNames.clear();
+    r.drmMetadata.clear();
+    for (const auto& rendition : m_source->manifest()->renditions) {
+      r.streamNames << rendition.streamName;
+      if (!rendition.drmMetadata.isEmpty()) r.drmMetadata.append({rendition.streamName, rendition.drmMetadata});
+    }
+    r.initialIndex = m_source->renditionIndex();
+    m_element->setResource(r);
+    setTrait(MediaTrait::DynamicStream, true);
+  }
+  if (!m_source->hasDRM()) {
+    m_player.setSource(m_source->playUrl());
+    if (m_playWanted) m_player.play();
+    return;
+  }
+  // Ready from its header: the bytes follow the licence.
+  setTrait(MediaTrait::Drm, true);
+  if (m_source->isKeyed()) {
+    onSourceKeyed();
+    return;
+  }
+  setState(m_playWanted ? MediaPlayerState::Buffering : MediaPlayerState::Ready);
+  if (m_playWanted) m_source->requestLicense();
+}
+
+void QtMediaPlayer::onSourceKeyed() {
+  if (!m_element || !m_source || !m_source->isKeyed()) return;
+  if (state() != MediaPlayerState::Buffering && state() != MediaPlayerState::Playing) {
+    // The element was ready from its header: say so before the backend loads it.
+    setState(MediaPlayerState::Ready);
+  }
+  if (m_resumeAt > 0) {
+    const double at = m_resumeAt;
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this, at, once](QMediaPlayer::MediaStatus s) {
+      if (s != QMediaPlayer::LoadedMedia && s != QMediaPlayer::BufferedMedia && s != QMediaPlayer::BufferingMedia) return;
+      disconnect(*once);
+      m_player.setPosition(qint64(std::llround(at * 1000.0)));
+    });
+  }
+  m_resumeAt = -1;
+  m_player.setSourceDevice(m_source->device(), m_source->playUrl());
+  if (m_playWanted) m_player.play();
+}
+
+void QtMediaPlayer::onSourceDRMError(int errorID, const QString& text) {
+  if (!m_element) return;
+  emit drmError(errorID, text);
+  if (DRMAnswerTable::outputProtectionError(QStringLiteral("unknown")) == errorID ||
+      errorID == DRMAnswerTable::NO_ANALOG_PLAYBACK_ALLOWED || errorID == DRMAnswerTable::NO_DIGITAL_PROTECTION_AVAILABLE) {
+    m_errorReported = true;
+    setState(MediaPlayerState::PlaybackError);
+    emit mediaError(MediaError(errorID, MediaError::Unknown, text, QString()));
+  }
 }
 
 void QtMediaPlayer::applySound() {
@@ -88,15 +182,36 @@ void QtMediaPlayer::applySound() {
 }
 
 void QtMediaPlayer::play() {
-  if (m_element) m_player.play();
+  if (!m_element) return;
+  m_playWanted = true;
+  if (waitingForSource()) {
+    if (m_source->isPrepared()) {
+      setState(MediaPlayerState::Buffering);
+      m_source->requestLicense();
+    }
+    return;
+  }
+  m_player.play();
 }
 
 void QtMediaPlayer::pause() {
-  if (m_element) m_player.pause();
+  if (!m_element) return;
+  m_playWanted = false;
+  if (waitingForSource()) {
+    if (m_source->isPrepared()) setState(MediaPlayerState::Paused);
+    return;
+  }
+  m_player.pause();
 }
 
 void QtMediaPlayer::stop() {
-  if (m_element) m_player.stop();
+  if (!m_element) return;
+  m_playWanted = false;
+  if (waitingForSource()) {
+    if (m_source->isPrepared()) setState(MediaPlayerState::Ready);
+    return;
+  }
+  m_player.stop();
 }
 
 void QtMediaPlayer::seek(double seconds) {
@@ -121,15 +236,26 @@ double QtMediaPlayer::bufferLength() const {
 }
 
 int QtMediaPlayer::currentDynamicStreamIndex() const {
+  if (m_source && m_source->isDynamicStream()) return m_source->renditionIndex();
   return isDynamicStream() ? std::max(0, m_player.activeVideoTrack()) : -1;
 }
 
 int QtMediaPlayer::maxAllowedDynamicStreamIndex() const {
+  if (m_source && m_source->isDynamicStream()) return int(m_source->manifest()->renditions.size()) - 1;
   return isDynamicStream() ? std::max(0, int(m_player.videoTracks().size()) - 1) : -1;
 }
 
 void QtMediaPlayer::switchDynamicStreamIndex(int index) {
   if (!isDynamicStream() || index < 0 || index > maxAllowedDynamicStreamIndex()) return;
+  if (m_source && m_source->isDynamicStream()) {
+    // Another rendition: reopened at the current position.
+    if (index == m_source->renditionIndex()) return;
+    m_playWanted = m_playWanted || isPlaying();
+    m_resumeAt = currentTime();
+    m_player.stop();
+    m_source->switchRendition(index);
+    return;
+  }
   if (m_player.videoTracks().size() > 1) m_player.setActiveVideoTrack(index);
 }
 
@@ -167,6 +293,7 @@ void QtMediaPlayer::updateState() {
     setState(MediaPlayerState::Uninitialized);
     return;
   }
+  if (waitingForSource() && !m_errorReported) return;  // the source's own states
   if (m_errorReported) {
     setState(MediaPlayerState::PlaybackError);
     return;

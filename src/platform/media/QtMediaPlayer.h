@@ -9,11 +9,23 @@
 
 #include "platform/MediaPlayer.h"
 
+class ProtectedMediaSource;
+
 // The media layer's player over QMediaPlayer (the GStreamer backend):
 // decoded pictures come through a QVideoSink, each converted to an image
 // once and handed to the element, whose containers draw it. Sound goes to
 // an audio output only when the system has one and RYV_MEDIA_AUDIO is not
 // "0" (headless runs attach none); volume and mute stay the layer's values.
+//
+// Files, http(s) links and stream manifests go through a ProtectedMediaSource
+// first: a protected file is ready (and has the DRM trait) once its header is
+// read, and a play waits, buffering, until its licence is held; then the
+// decrypting device goes to QMediaPlayer::setSourceDevice. A manifest's
+// renditions are its dynamic streams (index = rendition, lowest bit rate
+// first); a switch reopens the other rendition at the current position.
+// The source's DRM errors come as drmError (an output-protection refusal
+// then also as mediaError with the same id), playback wanted without any
+// authentication as drmStateChanged(AuthenticationError).
 class QtMediaPlayer : public MediaPlayer {
   Q_OBJECT
  public:
@@ -42,10 +54,17 @@ class QtMediaPlayer : public MediaPlayer {
   void updateState();
   void updateTraits();
   void onError(QMediaPlayer::Error error, const QString& text);
+  void onSourcePrepared();
+  void onSourceKeyed();
+  void onSourceDRMError(int errorID, const QString& text);
+  bool waitingForSource() const;
 
   QMediaPlayer m_player;
   QVideoSink m_sink;
   QAudioOutput* m_audio = nullptr;
   QPointer<MediaElement> m_element;
   bool m_errorReported = false;
+  QPointer<ProtectedMediaSource> m_source;
+  bool m_playWanted = false;
+  double m_resumeAt = -1;
 };
