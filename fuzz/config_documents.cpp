@@ -5,7 +5,7 @@
 // load, the documented logic_error) and nothing else.
 #include <stdexcept>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "services/ConfigData.h"
 #include "services/ConfigError.h"
 #include "services/LinkListUtils.h"

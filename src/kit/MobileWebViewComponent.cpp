@@ -60,7 +60,7 @@ void MobileWebViewComponent::setProfile(QWebEngineProfile* profile) {
 QWebEngineProfile* MobileWebViewComponent::profile() const {
   if (profileGuard_) return profile_;
   WebViewModule* module = WebViewModule::instance();
-  return module ? module->defaultProfile() : nullptr;
+  return module ? module->sharedProfile() : nullptr;
 }
 
 QWebEngineView* MobileWebViewComponent::webView() const { return native_ ? native_->view() : nullptr; }

@@ -60,8 +60,9 @@ class MobileWebViewComponent : public Component {
   explicit MobileWebViewComponent(QWidget* parent = nullptr);
   ~MobileWebViewComponent() override;
 
-  // The profile the native view is made with (the default profile when none
-  // is set). Takes effect when the next native view is made.
+  // The profile the native view is made with (the application's one
+  // off-the-record profile, WebViewModule::sharedProfile, when none is set).
+  // Takes effect when the next native view is made.
   void setProfile(QWebEngineProfile* profile);
   QWebEngineProfile* profile() const;
 

@@ -19,11 +19,17 @@ class WebViewModule {
 
   virtual ~WebViewModule() = default;
   // A new native view whose page tells navigations ahead, on profile (the
-  // engine's default profile when null).
+  // shared profile when null).
   virtual NativeWebView* createView(QWebEngineProfile* profile) = 0;
   // The native view of a view made elsewhere (the one it already has, if any).
   virtual NativeWebView* adoptView(QWebEngineView* view) = 0;
-  virtual QWebEngineProfile* defaultProfile() = 0;
+  // The one browser profile of the application's web views: off the record
+  // (nothing of the shop's pages is written to disk), made on the first call
+  // and kept for the rest of the run.
+  virtual QWebEngineProfile* sharedProfile() = 0;
+  virtual bool isSharedProfileMade() const = 0;
+  // Deletes every cookie of the shared profile; nothing when it was never made.
+  virtual void deleteSharedCookies() = 0;
   // The profile as an object, to watch its lifetime.
   virtual QObject* profileObject(QWebEngineProfile* profile) = 0;
 

@@ -7,7 +7,7 @@
 #include <QDBusReply>
 
 namespace {
-bool g_awake = false;
+unsigned g_holders = 0;  // one bit per holder
 uint g_cookie = 0;
 
 QDBusInterface* screenSaver() {
@@ -22,9 +22,10 @@ QDBusInterface* screenSaver() {
 }
 }  // namespace
 
-void ScreenIdleMode::keepAwake() {
-  if (g_awake) return;
-  g_awake = true;
+void ScreenIdleMode::keepAwake(Holder holder) {
+  const bool wasAwake = g_holders != 0;
+  g_holders |= static_cast<unsigned>(holder);
+  if (wasAwake) return;
   if (QDBusInterface* iface = screenSaver()) {
     const QDBusReply<uint> reply = iface->call(QStringLiteral("Inhibit"), QCoreApplication::applicationName(),
                                                QStringLiteral("Playing video"));
@@ -32,13 +33,16 @@ void ScreenIdleMode::keepAwake() {
   }
 }
 
-void ScreenIdleMode::normal() {
-  if (!g_awake) return;
-  g_awake = false;
+void ScreenIdleMode::normal(Holder holder) {
+  if (g_holders == 0) return;
+  g_holders &= ~static_cast<unsigned>(holder);
+  if (g_holders != 0) return;
   if (g_cookie != 0) {
     if (QDBusInterface* iface = screenSaver()) iface->call(QStringLiteral("UnInhibit"), g_cookie);
     g_cookie = 0;
   }
 }
 
-bool ScreenIdleMode::isKeptAwake() { return g_awake; }
+bool ScreenIdleMode::isKeptAwake() { return g_holders != 0; }
+
+bool ScreenIdleMode::isHeldBy(Holder holder) { return (g_holders & static_cast<unsigned>(holder)) != 0; }

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 
-#include "player/AlphaFade.h"
+#include "kit/AlphaFade.h"
 
 FadingComponent::FadingComponent(QWidget* parent)
     : SkinnableComponent(parent),

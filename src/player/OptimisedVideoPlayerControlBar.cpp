@@ -1,6 +1,7 @@
 #include "player/OptimisedVideoPlayerControlBar.h"
 
 #include <QLabel>
+#include <QLayout>
 
 #include <cmath>
 
@@ -10,6 +11,21 @@
 
 OptimisedVideoPlayerControlBar::OptimisedVideoPlayerControlBar(QWidget* parent) : VideoPlayerControlBar_Core(parent) {
   declareSkinPart(QStringLiteral("castButtonHolder"), false);
+  declareDynamicSkinPart(QStringLiteral("castButtonFactory"), &QWidget::staticMetaObject);
+}
+
+QWidget* OptimisedVideoPlayerControlBar::addCastDeviceButton() {
+  if (m_castButton) return m_castButton;
+  QWidget* holder = castButtonHolder();
+  if (!holder) return nullptr;
+  auto* button = qobject_cast<QWidget*>(createDynamicPartInstance(QStringLiteral("castButtonFactory")));
+  if (!button) return nullptr;
+  button->setObjectName(QStringLiteral("castButton"));
+  button->setParent(holder);
+  if (holder->layout()) holder->layout()->addWidget(button);
+  button->show();
+  m_castButton = button;
+  return button;
 }
 
 QWidget* OptimisedVideoPlayerControlBar::castButtonHolder() const {

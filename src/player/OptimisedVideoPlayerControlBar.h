@@ -8,7 +8,7 @@
 // another value than where it was pressed, and keeps the thumb still while
 // it is held (a press on the track alone does not seek; the next time
 // update puts the thumb back). Its skin may hold a group castButtonHolder
-// for the cast button.
+// for the cast button and a factory castButtonFactory that makes one.
 class OptimisedVideoPlayerControlBar : public VideoPlayerControlBar_Core {
   Q_OBJECT
  public:
@@ -17,6 +17,10 @@ class OptimisedVideoPlayerControlBar : public VideoPlayerControlBar_Core {
   bool isOnThumbPress() const { return _isOnThumbPress; }
   double lastValueBeforePress() const { return _lastValueBeforePress; }
   QWidget* castButtonHolder() const;
+  // The cast button, made once from castButtonFactory into castButtonHolder
+  // (id "castButton"); nullptr when the skin lacks either.
+  QWidget* addCastDeviceButton();
+  QWidget* castButton() const { return m_castButton; }
 
  protected:
   void partAdded(const QString& name, QObject* instance) override;
@@ -26,4 +30,5 @@ class OptimisedVideoPlayerControlBar : public VideoPlayerControlBar_Core {
  private:
   bool _isOnThumbPress = false;
   double _lastValueBeforePress = 0;
+  QPointer<QWidget> m_castButton;
 };

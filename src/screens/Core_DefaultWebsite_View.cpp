@@ -5,6 +5,7 @@
 
 #include "framework/CallLater.h"
 #include "framework/DataGroup.h"
+#include "screens/ProductDetailsRequest.h"
 #include "shell/CalloutButton_Genre.h"
 #include "kit/DynamicContentList.h"
 #include "services/AIRMessageUtils.h"
@@ -220,20 +221,9 @@ void Core_DefaultWebsite_View::setTitleWithSortData(const QString& text) {
 void Core_DefaultWebsite_View::onGetProductDetailsEvent(const AccessEvent& event) {
   const DigitalItemPtr item = event.itemData();
   if (!item) return;
-  QPointer<Core_DefaultWebsite_View> self(this);
-  // With the progress text a lost answer closes the overlay with the generic message.
-  MobileDataService::callAjaxService(
-      DataService::API_PRODUCT_DETAILS,
-      [self](const QJsonValue& answer) {
-        if (self) self->onGettingProductDetailCompleteEvent(answer);
-        else ProcessIndicator::close();
-      },
-      [self](const ServiceError& error) {
-        if (self) self->onErrorEvent(error);
-        else ProcessIndicator::close();
-      },
-      {{QStringLiteral("productID"), item->productId()}}, !AIRAppUtils::isValidLoggedInUser(),
-      AIRMessageUtils::LOADING);
+  ProductDetailsRequest::send(
+      item->productId(), this, [this](const QJsonValue& answer) { onGettingProductDetailCompleteEvent(answer); },
+      [this](const ServiceError& error) { onErrorEvent(error); });
 }
 
 void Core_DefaultWebsite_View::onGettingProductDetailCompleteEvent(const QJsonValue&) { ProcessIndicator::close(); }

@@ -146,9 +146,9 @@ int AIRAppUtils::appWidth() { return Utils::appWidth(); }
 
 int AIRAppUtils::appHeight() { return Utils::appHeight(); }
 
-void AIRAppUtils::activeKeepAwakeIdelMode() { ScreenIdleMode::keepAwake(); }
+void AIRAppUtils::activeKeepAwakeIdelMode(ScreenIdleMode::Holder holder) { ScreenIdleMode::keepAwake(holder); }
 
-void AIRAppUtils::activeNormalIdleMode() { ScreenIdleMode::normal(); }
+void AIRAppUtils::activeNormalIdleMode(ScreenIdleMode::Holder holder) { ScreenIdleMode::normal(holder); }
 
 bool AIRAppUtils::isKeepAwake() { return ScreenIdleMode::isKeptAwake(); }
 

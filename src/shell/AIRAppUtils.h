@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ScreenIdleMode.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -55,8 +57,9 @@ class AIRAppUtils : public AppStorageUtils {
   static QWidget* sharedBackdrop();
   static int appWidth();
   static int appHeight();
-  static void activeKeepAwakeIdelMode();
-  static void activeNormalIdleMode();
+  // The screen stays awake while any holder (the player screen, casting) holds it.
+  static void activeKeepAwakeIdelMode(ScreenIdleMode::Holder holder = ScreenIdleMode::Holder::PlayerScreen);
+  static void activeNormalIdleMode(ScreenIdleMode::Holder holder = ScreenIdleMode::Holder::PlayerScreen);
   static bool isKeepAwake();
 
   // --- The per-user download folder ------------------------------------------

@@ -5,7 +5,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastButton.h"
+#include "shell/CastDeviceUtils.h"
 #include "framework/CallLater.h"
 #include "framework/DeviceProfile.h"
 #include "framework/StyleReader.h"
@@ -58,8 +59,9 @@ void Core_View::createChildren() {
   }
 }
 
-QPushButton* Core_View::makeButton(const QString& id, const QString& label) {
-  auto* button = new QPushButton(label, this);
+QPushButton* Core_View::makeButton(const QString& id, const QString& label, QPushButton* made) {
+  QPushButton* button = made ? made : new QPushButton(label, this);
+  if (made) made->setParent(this);
   button->setObjectName(id);
   button->setFocusPolicy(Qt::NoFocus);
   // The look comes from the style sheet; the logo button shows only its icon.
@@ -109,11 +111,10 @@ void Core_View::addSearchButton() {
 
 void Core_View::addCastDeviceButton() {
   if (m_castButton) return;
-  // The cast button shows the present cast state; its taps belong to casting.
-  m_castButton = makeButton(QStringLiteral("castButton"), CastDeviceUtils::isConnected()
-                                                             ? QStringLiteral("Show Cast Info")
-                                                             : QStringLiteral("Search For Cast Devices"));
-  m_castButton->setProperty("castState", CastDeviceUtils::isConnected() ? "connected" : "disconnected");
+  auto* button = new CastButton(this);
+  makeButton(button->objectName(), button->text(), button);
+  m_castButton = button;
+  CastDeviceUtils::setCastButton(button);
   prependActionContent(m_castButton);
 }
 

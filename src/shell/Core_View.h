@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/CastButton.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -42,7 +44,7 @@ class Core_View : public View {
   QPushButton* logoButton() const { return m_logoButton; }
   QPushButton* menuButton() const { return m_menuButton; }
   QPushButton* searchButton() const { return m_searchButton; }
-  QPushButton* castButton() const { return m_castButton; }
+  CastButton* castButton() const { return m_castButton; }
   QPushButton* backButton() const { return m_backButton; }
   IconLabel* warningLabel() const { return m_warningLabel; }
 
@@ -80,8 +82,9 @@ class Core_View : public View {
   // screen has a Back button, else goes home.
   void goBack(StageKeyEvent& event);
 
-  // An action bar button in the screens' look (hidden until the bar shows it).
-  QPushButton* makeButton(const QString& id, const QString& label);
+  // An action bar button in the screens' look (hidden until the bar shows
+  // it): a new one, or the one given.
+  QPushButton* makeButton(const QString& id, const QString& label, QPushButton* made = nullptr);
 
  private:
   void layoutWarningLabel();
@@ -91,7 +94,7 @@ class Core_View : public View {
   QPointer<QPushButton> m_menuButton;
   bool m_showMenuButton = false;
   QPointer<QPushButton> m_searchButton;
-  QPointer<QPushButton> m_castButton;
+  QPointer<CastButton> m_castButton;
   QPointer<QPushButton> m_backButton;
   bool m_showBackButton = false;
   QPointer<IconLabel> m_warningLabel;

@@ -1,5 +1,7 @@
 #include "shell/CustomViewNavigatorApplication.h"
+#include "shell/ScreenRegistry.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,7 +9,7 @@
 #include <stdexcept>
 
 #include "cast/AndroidANEController.h"
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "downloads/AIR_DownloadController.h"
 #include "platform/DRMManager.h"
 #include "downloads/AIR_DownloadManager.h"
@@ -80,6 +82,7 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.setInvokeArguments = [](const QStringList& args) { DeepLinkUtils::setInvokeArguments(args); };
   s.retrieveLoggedInUserDetails = [] { AIRAppUtils::retrieveLoggedInUserDetails(); };
   s.setupDatabaseConnection = [] { DatabaseUtils::setupDatabaseConnection(); };
+  s.registerStartupScreens = [] { ScreenRegistry::registerStartupScreens(); };
   s.isValidLoggedInUser = [] { return AIRAppUtils::isValidLoggedInUser(); };
   s.userDefaultSaveFolder = [] { return AIRAppUtils::getUserDefaultSaveFolderLocationFile(); };
   s.numberOfActiveDownload = [] { return ConfigData::numberOfActiveDownload; };
@@ -118,6 +121,10 @@ CustomViewNavigatorApplication::StartupSteps CustomViewNavigatorApplication::def
   s.invokeDeepLink = [] { DeepLinkUtils::invokeDeepLink(); };
   s.checkForActivePromotion = [] { PromotionUtils::checkForActivePromotion({}, {}); };
   s.reportError = [](const QString& message) { ProcessIndicator::error(message); };
+  s.exitApplication = [] {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+  };
   return s;
 }
 
@@ -175,6 +182,7 @@ void CustomViewNavigatorApplication::setupApplication() {
   onInvokeByOtherApplicationsEvent(launchArguments);
   m_steps.retrieveLoggedInUserDetails();
   m_steps.setupDatabaseConnection();
+  if (m_steps.registerStartupScreens) m_steps.registerStartupScreens();
   initializeDownloadManager();
 }
 
@@ -345,6 +353,10 @@ void CustomViewNavigatorApplication::onApplicationActive() {
 }
 
 // ---- 7. Layout of menu and navigator
+
+void CustomViewNavigatorApplication::exitApplication() {
+  if (m_steps.exitApplication) m_steps.exitApplication();
+}
 
 void CustomViewNavigatorApplication::setUseFullscreen(bool on) {
   m_useFullscreen = on;

@@ -58,6 +58,9 @@ class CustomViewNavigatorApplication : public ApplicationRoot {
     std::function<void(const QStringList&)> setInvokeArguments;
     std::function<void()> retrieveLoggedInUserDetails;
     std::function<void()> setupDatabaseConnection;
+    // The screens that join at start-up (the web page screens,
+    // ScreenRegistry::registerStartupScreens).
+    std::function<void()> registerStartupScreens;
     std::function<bool()> isValidLoggedInUser;
     // The signed-in user's download folder; null when there is none.
     std::function<QString()> userDefaultSaveFolder;
@@ -84,6 +87,9 @@ class CustomViewNavigatorApplication : public ApplicationRoot {
     std::function<void()> checkForActivePromotion;
     // Failures that stop one step but not the start-up.
     std::function<void(const QString& message)> reportError;
+    // Leaving the application (the home screen's "Yes"): every open window
+    // is closed, then the application exits with 0.
+    std::function<void()> exitApplication;
   };
 
   // The application's own steps; each piece of the application that is not
@@ -138,6 +144,8 @@ class CustomViewNavigatorApplication : public ApplicationRoot {
   void onApplicationDeActive();
   // A launch or re-launch by another application.
   void onInvokeByOtherApplicationsEvent(const QStringList& arguments);
+  // Ends the application through its exit step.
+  void exitApplication();
 
  protected:
   void preinitialize() override;

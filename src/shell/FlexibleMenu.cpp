@@ -4,7 +4,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastButton.h"
+#include "shell/CastDeviceUtils.h"
 #include "framework/CallLater.h"
 #include "framework/VectorIcon.h"
 #include "framework/ViewData.h"
@@ -88,8 +89,10 @@ void FlexibleMenu::buildEntries() {
   }
   if (CastDeviceUtils::canConnectToCastDevice() && !m_castButton) {
     ensureRightContentHolder();
-    // The cast button shows the cast state; its taps belong to casting.
-    m_castButton = makeButton(QStringLiteral("castButton"), QStringLiteral("Search For Cast Devices"));
+    auto* button = new CastButton(contentGroup());
+    makeButton(button->objectName(), button->text(), button);
+    m_castButton = button;
+    CastDeviceUtils::setCastButton(button);
     m_rightContentHolder->layout()->addWidget(m_castButton);
   }
   if (ConfigData::checkoutWebviewEnabled && AIRAppUtils::isValidLoggedInUser() && !m_cartButton) {
@@ -139,8 +142,9 @@ void FlexibleMenu::addLogoButton() {
   m_barLayout->insertWidget(0, m_logoButton, 0, Qt::AlignVCenter);
 }
 
-QPushButton* FlexibleMenu::makeButton(const QString& id, const QString& label) {
-  auto* button = new QPushButton(label, contentGroup());
+QPushButton* FlexibleMenu::makeButton(const QString& id, const QString& label, QPushButton* made) {
+  QPushButton* button = made ? made : new QPushButton(label, contentGroup());
+  if (made) made->setParent(contentGroup());
   button->setObjectName(id);
   button->setFocusPolicy(Qt::NoFocus);
   // The look comes from the style sheet (the logo's image: logoIcon).
@@ -158,10 +162,9 @@ QString FlexibleMenu::getCurrentSkinState() const {
 void FlexibleMenu::changeEvent(QEvent* event) {
   SkinnableComponent::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) invalidateSkinState();
-  // Casting hands the cast state to the bar's button again once the bar is
-  // enabled; until casting exists the button keeps its own look.
+  // The bar's button becomes casting's button again once the bar is enabled.
   if (event->type() == QEvent::EnabledChange && isEnabled() && m_castButton)
-    m_castButton->setProperty("castState", CastDeviceUtils::isConnected() ? "connected" : "disconnected");
+    CastDeviceUtils::setCastButton(m_castButton);
 }
 
 // ---- Entries, selection, sign-in

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/CastButton.h"
+
 #include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
@@ -69,7 +71,7 @@ class FlexibleMenu : public SkinnableComponent, public IApplicationMenu {
   QPushButton* logoButton() const { return m_logoButton; }
   QPushButton* searchButton() const { return m_searchButton; }
   QPushButton* cartButton() const { return m_cartButton; }
-  QPushButton* castButton() const { return m_castButton; }
+  CastButton* castButton() const { return m_castButton; }
   QWidget* rightContentHolder() const { return m_rightContentHolder; }
 
  signals:
@@ -92,7 +94,8 @@ class FlexibleMenu : public SkinnableComponent, public IApplicationMenu {
 
  private:
   void onMenuEvent(const FlexibleMenuEvent& event);
-  QPushButton* makeButton(const QString& id, const QString& label);
+  // A new button, or the one given, with the bar's look.
+  QPushButton* makeButton(const QString& id, const QString& label, QPushButton* made = nullptr);
   void ensureRightContentHolder();
   void addLogoButton();
 
@@ -104,7 +107,7 @@ class FlexibleMenu : public SkinnableComponent, public IApplicationMenu {
   QPointer<QPushButton> m_logoButton;
   QPointer<QPushButton> m_searchButton;
   QPointer<QPushButton> m_cartButton;
-  QPointer<QPushButton> m_castButton;
+  QPointer<CastButton> m_castButton;
   QPointer<QWidget> m_rightContentHolder;
   QHBoxLayout* m_barLayout = nullptr;
   bool m_built = false;

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "cast/AndroidANEController.h"
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "downloads/AIR_DownloadController.h"
 #include "framework/BackKeyRegistry.h"
 #include "framework/DeviceProfile.h"
 #include "kit/DisplayUtils.h"
+#include "kit/WebViewProfile.h"
 #include "platform/NativeExtensionError.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/CustomViewNavigatorApplication.h"
@@ -226,6 +227,7 @@ MobileUtils::SignOutSteps MobileUtils::defaultSignOutSteps() {
   steps.clearUserLoginData = [] { AIRAppUtils::clearUserLoginData(); };
   steps.refreshApplicationMenu = [] { MobileUtils::refreshApplicationMenu(); };
   steps.destroyAllDownloads = [] { AIR_DownloadController::destroyAllDownloadInDownloadManager(); };
+  steps.clearWebCookies = [] { WebViewProfile::deleteAllCookies(); };
   return steps;
 }
 
@@ -241,6 +243,7 @@ void MobileUtils::setSignOutSteps(const SignOutSteps& steps) {
       steps.refreshApplicationMenu ? steps.refreshApplicationMenu : defaults.refreshApplicationMenu;
   s.destroyAllDownloads =
       steps.destroyAllDownloads ? steps.destroyAllDownloads : defaults.destroyAllDownloads;
+  s.clearWebCookies = steps.clearWebCookies ? steps.clearWebCookies : defaults.clearWebCookies;
 }
 
 void MobileUtils::signOutCurrentUser() {
@@ -249,6 +252,7 @@ void MobileUtils::signOutCurrentUser() {
   s.clearUserLoginData();
   s.refreshApplicationMenu();
   s.destroyAllDownloads();
+  s.clearWebCookies();
 }
 
 void MobileUtils::refreshApplicationMenu() {

@@ -84,6 +84,8 @@ class MobileUtils {
     std::function<void()> clearUserLoginData;
     std::function<void()> refreshApplicationMenu;
     std::function<void()> destroyAllDownloads;
+    // The shop's cookies in the web views' profile (nothing when no page was ever made).
+    std::function<void()> clearWebCookies;
   };
   static SignOutSteps defaultSignOutSteps();
   // Replaces the steps (missing ones keep their defaults).

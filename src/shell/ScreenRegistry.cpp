@@ -14,6 +14,11 @@ QList<QPair<QString, ViewNavigator::ViewFactory>>& staticRegistrations() {
 }
 bool g_registryMade = false;
 
+QList<QPair<QString, ViewNavigator::ViewFactory>>& startupRegistrations() {
+  static QList<QPair<QString, ViewNavigator::ViewFactory>> list;
+  return list;
+}
+
 struct Registry {
   QHash<QString, ViewNavigator::ViewFactory> factories;
   QStringList placeholders;
@@ -55,3 +60,15 @@ ViewNavigator::ViewFactory ScreenRegistry::factoryFor(const QString& className) 
 bool ScreenRegistry::isPlaceholder(const QString& className) { return registry().placeholders.contains(className); }
 
 QStringList ScreenRegistry::registeredClasses() { return registry().factories.keys(); }
+
+ScreenRegistry::StartupRegistrar::StartupRegistrar(const char* className, ViewNavigator::ViewFactory factory) {
+  addStartupScreen(QString::fromLatin1(className), std::move(factory));
+}
+
+void ScreenRegistry::addStartupScreen(const QString& className, ViewNavigator::ViewFactory factory) {
+  startupRegistrations().append({className, std::move(factory)});
+}
+
+void ScreenRegistry::registerStartupScreens() {
+  for (const auto& [name, factory] : std::as_const(startupRegistrations())) registerScreen(name, factory);
+}

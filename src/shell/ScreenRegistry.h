@@ -24,9 +24,19 @@ class ScreenRegistry {
   static bool isPlaceholder(const QString& className);
   static QStringList registeredClasses();
 
+  // Screens that join only when the application's start-up step calls
+  // registerStartupScreens() (the web page screens: a binary that starts
+  // the application without the step keeps their placeholders, and loads no
+  // web engine for them). Registered with RYV_REGISTER_STARTUP_SCREEN.
+  static void addStartupScreen(const QString& className, ViewNavigator::ViewFactory factory);
+  static void registerStartupScreens();
+
   // Used by RYV_REGISTER_SCREEN.
   struct Registrar {
     Registrar(const char* className, ViewNavigator::ViewFactory factory);
+  };
+  struct StartupRegistrar {
+    StartupRegistrar(const char* className, ViewNavigator::ViewFactory factory);
   };
 };
 
@@ -35,4 +45,11 @@ class ScreenRegistry {
   const ScreenRegistry::Registrar ryvScreenRegistrar_##ClassName(#ClassName, []() -> View* { \
     return new ClassName;                                                                       \
   });                                                                                           \
+  }
+
+#define RYV_REGISTER_STARTUP_SCREEN(ClassName)                                                          \
+  namespace {                                                                                           \
+  const ScreenRegistry::StartupRegistrar ryvStartupScreen_##ClassName(#ClassName, []() -> View* { \
+    return new ClassName;                                                                               \
+  });                                                                                                   \
   }

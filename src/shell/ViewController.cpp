@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QUrl>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "framework/Scheduler.h"
 #include "framework/View.h"
 #include "framework/ViewNavigator.h"

@@ -7,6 +7,7 @@
 
 #include "framework/ScrubBar.h"
 #include "framework/SkinRegistry.h"
+#include "shell/LoadMediaCastButton.h"
 #include "framework/VectorIcon.h"
 #include "kit/FilledRect.h"
 #include "kit/ImageButton.h"
@@ -88,6 +89,7 @@ void Skin_Pravone_VideoPlayerControlBar::createChildren() {
   row->addWidget(cast, 0, Qt::AlignVCenter);
   for (QWidget* w : QList<QWidget*>{play, pause, seek, position, duration, muteOn, muteOff, badge, cast})
     addPart(w->objectName(), w);
+  addPartFactory(QStringLiteral("castButtonFactory"), [] { return new LoadMediaCastButton; });
 }
 
 void Skin_Pravone_VideoPlayerControlBar::updateDisplayList(int width, int height) {

@@ -11,7 +11,7 @@
 #include "framework/ApplicationRoot.h"
 #include "framework/FakeScheduler.h"
 #include "framework/VectorIcon.h"
-#include "player/AlphaFade.h"
+#include "kit/AlphaFade.h"
 #include "player/FadingButton.h"
 #include "player/FadingComponent.h"
 #include "player/PlayerScreenControlButton.h"

@@ -35,6 +35,7 @@ class CatalogueScreens : public ApplicationShopFixture {
   void startOnline() {
     startApplication();
     answerConnectivity();
+    forgetTheHomeScreensRequests();
   }
   Core_DefaultWebsite_View* screen() const { return dynamic_cast<Core_DefaultWebsite_View*>(active()); }
   DynamicContentList* list() const { return screen() ? screen()->itemList() : nullptr; }

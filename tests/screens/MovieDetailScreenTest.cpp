@@ -154,7 +154,7 @@ TEST_F(MovieDetailRoads, ThePackshotIsKeptInTheRecord) {
   ImageCache::clearCache();
   ViewController::popToPreviousView();
   settle();
-  shop.clearRequests();
+  forgetTheHomeScreensRequests();  // home beneath loads its own pictures again
   Core_DetailView_Movie* again = open(item);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->image()->pixmap().size(), QSize(280, 420));

@@ -10,6 +10,9 @@
 #include "downloads/DatabaseUtils.h"
 #include "framework/DeviceProfile.h"
 #include "framework/FakeScheduler.h"
+#include "framework/ListBase.h"
+#include "kit/IconLabel.h"
+#include "shell/Core_View.h"
 #include "framework/View.h"
 #include "framework/ViewNavigator.h"
 #include "support/BackendShopFixture.h"
@@ -84,11 +87,22 @@ TEST_F(ApplicationOnShop, OnlineStartClearsTheSessionAndOpensHome) {
   EXPECT_FALSE(mapped.contains("libQt6WebEngine"));
   EXPECT_FALSE(mapped.contains("libryvwebview"));
 
-  // Home under the menu bar.
+  // Home right under the menu bar: on tablets it hides the action bar.
   const int bar = qRound(app->menuHeightForTablet());
   EXPECT_EQ(app->navigator()->geometry(), QRect(0, bar, app->width(), app->height() - bar));
-  EXPECT_EQ(app->navigator()->activeView()->parentWidget()->mapTo(app.get(), QPoint(0, 0)).y(),
-            bar + qRound(app->actionBarHeight()));
+  EXPECT_EQ(ViewController::screenClassOf(app->navigator()->activeView()), "View_HomeView");
+  EXPECT_FALSE(app->navigator()->activeView()->actionBarVisible());
+  EXPECT_EQ(app->navigator()->activeView()->mapTo(app.get(), QPoint(0, 0)).y(), bar);
+  // Its four lists are asked for.
+  EXPECT_TRUE(waitUntil([&] {
+    return !shop.requestsTo(LocalShop::apiPath("index/getBanner/")).isEmpty() &&
+           !shop.requestsTo("/watch-movies/").isEmpty() && !shop.requestsTo("/watch-tv/").isEmpty() &&
+           !shop.requestsTo("/kids/").isEmpty();
+  }));
+  EXPECT_TRUE(waitUntil([&] {
+    QCoreApplication::processEvents();
+    return !app->navigator()->activeView()->findChild<ListBase*>("bannerList")->dataProvider().isEmpty();
+  }));
   // The bar's logo comes one frame later: let the screen settle before the picture.
   CallLater::flushAll();
   QCoreApplication::processEvents();
@@ -101,8 +115,15 @@ TEST_F(ApplicationOnShop, OfflineStartSendsNothing) {
   ASSERT_TRUE(waitUntil([&] { return app->navigator() != nullptr; }));
   EXPECT_FALSE(NetworkUtils::isOnline());
   EXPECT_EQ(firstScreen(), ViewsUtils::VIEW_HOME);
+  // Home shows the warning in place of its lists and asks for nothing.
+  CallLater::flushAll();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(shop.requestsTo(LocalShop::apiPath("index/logout/")).isEmpty());
+  auto* home = qobject_cast<Core_View*>(app->navigator()->activeView());
+  ASSERT_NE(home, nullptr);
+  ASSERT_NE(home->warningLabel(), nullptr);
+  EXPECT_EQ(home->warningLabel()->text(), "There is no Internet connection available!");
+  EXPECT_EQ(home->findChild<ListBase*>("bannerList"), nullptr);
+  EXPECT_TRUE(shop.requests().isEmpty());
 }
 
 // Offline with a stored user, the first screen follows what the local

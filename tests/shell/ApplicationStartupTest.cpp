@@ -1,3 +1,4 @@
+#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 
@@ -5,7 +6,7 @@
 
 #include <memory>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "cast/RecordingNativeContext.h"
 #include "downloads/AIR_DownloadController.h"
 #include "downloads/AIR_DownloadManager.h"
@@ -582,4 +583,20 @@ TEST(EmbeddedStartup, SplashCoversTheApplicationUntilTheSetUp) {
   EXPECT_FALSE(app.layers()->contains(splash));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(splash.isNull());
+}
+
+// Leaving the application closes every open window, then ends the event loop with 0.
+TEST(ApplicationExit, TheExitStepClosesTheWindowsThenExitsWithZero) {
+  QWidget first;
+  QWidget second;
+  first.show();
+  second.show();
+  QEventLoop loop;
+  bool windowsClosedWhenTheLoopEnded = false;
+  QMetaObject::invokeMethod(
+      &loop, [] { CustomViewNavigatorApplication::defaultSteps().exitApplication(); }, Qt::QueuedConnection);
+  const int code = loop.exec();
+  windowsClosedWhenTheLoopEnded = !first.isVisible() && !second.isVisible();
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(windowsClosedWhenTheLoopEnded);
 }

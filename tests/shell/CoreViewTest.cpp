@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "framework/ActionBar.h"
 #include "framework/VectorIcon.h"
 #include "kit/CustomAlert.h"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/CastDeviceUtils.h"
+
 #include "framework/CallLater.h"
 #include "framework/StyleSheet.h"
 #include "services/ConfigData.h"
@@ -79,11 +81,18 @@ TEST_F(FlexibleMenuTest, CastButtonComesWithCastingBeforeTheOtherButtons) {
   auto* holder = bar->rightContentHolder()->layout();
   EXPECT_EQ(holder->itemAt(0)->widget(), bar->castButton());
   EXPECT_EQ(holder->itemAt(holder->count() - 1)->widget(), bar->searchButton());
+  EXPECT_EQ(CastDeviceUtils::castButton(), bar->castButton());
+  // Another button registered meanwhile: enabling the bar registers its own again.
+  CastButton other;
+  CastDeviceUtils::setCastButton(&other);
   bar->setEnabled(false);
   EXPECT_EQ(bar->getCurrentSkinState(), "disabled");
+  EXPECT_EQ(CastDeviceUtils::castButton(), &other);
   bar->setEnabled(true);
   EXPECT_EQ(bar->getCurrentSkinState(), "normal");
-  EXPECT_EQ(bar->castButton()->property("castState").toString(), "disconnected");
+  EXPECT_EQ(CastDeviceUtils::castButton(), bar->castButton());
+  EXPECT_EQ(bar->castButton()->getButtonState(), "disconnected");
+  EXPECT_EQ(bar->castButton()->text(), CastButton::LABEL_DISCONNECTED);
 }
 
 TEST_F(FlexibleMenuTest, CartButtonIsDecidedOnceWhenTheBarIsBuilt) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/WebViewProfile.h"
+
 #include <memory>
 
 #include "cast/RecordingNativeContext.h"
@@ -180,9 +182,10 @@ TEST_F(OnStage, SignOutRunsItsStepsInOrder) {
     steps.clearUserLoginData = [&] { order << "clearUserLoginData"; };
     steps.refreshApplicationMenu = [&] { order << "refreshMenu"; };
     steps.destroyAllDownloads = [&] { order << "destroyDownloads"; };
+    steps.clearWebCookies = [&] { order << "clearWebCookies"; };
     MobileUtils::setSignOutSteps(steps);
     MobileUtils::signOutCurrentUser();
-    QStringList expected{"clearUserLoginData", "refreshMenu", "destroyDownloads"};
+    QStringList expected{"clearUserLoginData", "refreshMenu", "destroyDownloads", "clearWebCookies"};
     if (castConnected) expected.prepend("disconnectCast");
     EXPECT_EQ(order, expected);
   }
@@ -223,6 +226,8 @@ TEST_F(OnStage, SignOutRefreshesTheMenuBeforeTheDownloadsGo) {
   EXPECT_FALSE(queued());
   EXPECT_TRUE(whole.exists());
   EXPECT_EQ(AIR_DownloadController::downloadManager(), nullptr);
+  // No page was ever shown: the cookie step had nothing to delete and made no web profile.
+  EXPECT_FALSE(WebViewProfile::isMade());
   // The field still names the destroyed manager until the next sign-in.
   EXPECT_EQ(app->downloadManager(), manager);
   // A second sign-out finds no manager and no cast device.

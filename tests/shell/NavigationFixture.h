@@ -53,6 +53,8 @@ class NavigationFixture : public ::testing::Test {
     steps.isOnline = [this] { return isOnline; };
     // No promotion check at start-up: navigation tests send no request of their own.
     steps.checkForActivePromotion = [] {};
+    // The web page screens stay placeholders: no web engine in navigation tests.
+    steps.registerStartupScreens = [] {};
     // The screens' own requests (the catalogue lists load) go where nothing listens.
     const auto loadSettings = steps.setConfigData;
     steps.setConfigData = [loadSettings](const std::optional<QByteArray>& document) {

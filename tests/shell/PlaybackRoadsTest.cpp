@@ -9,9 +9,13 @@
 
 #include <memory>
 
+#include "support/HomeSettling.h"
 #include "LocalShop.h"
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
+#include "cast/ActionString.h"
 #include "cast/CastDeviceHandler.h"
+#include "cast/RecordingNativeContext.h"
+#include "shell/CastingFixture.h"
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"
 #include "services/AIRErrorUtils.h"
@@ -30,73 +34,101 @@
 
 namespace {
 
-// A cast device as the cast manager sees it: what it was told, and how it answers.
-class RecordingCastDevice : public CastDeviceHandler {
+// The connected device as the tests read it: the titles it was given and the
+// stops it was sent, from the receiver's native calls or the shop's TV.
+class CastDeviceProbe {
  public:
   struct Load {
-    QString link, imageUrl, title, vendorId, definition, extra;
+    QString link, imageUrl, title, vendorId, definition;
     double startTimeMs = -1;
     bool autoPlay = false;
   };
 
-  RecordingCastDevice() : CastDeviceHandler(nullptr, nullptr, QString(), QString(), {}) {}
+  // Only what comes after the probe is made counts.
+  CastDeviceProbe(bool tv, RecordingNativeContext::Log* log, LocalShop* shop)
+      : m_tv(tv), m_log(log), m_shop(shop), m_tvBase(shop->tv().messagesFromDevice().size()) {}
 
-  bool isConnected() const override { return connected; }
-  QString platformType() const override { return token; }
-  void stopCurrentMedia() override { ++stops; }
-  bool loadMedia(const QString& link, const QString& imageUrl, const QString& title, const QString& vendorId,
-                 const QString& definition, const QString& extra, double startTimeMs, bool autoPlay) override {
-    loads.append({link, imageUrl, title, vendorId, definition, extra, startTimeMs, autoPlay});
-    return accepts;
+  QList<Load> loads() const {
+    QList<Load> found;
+    if (m_tv) {
+      for (const QJsonObject& message : m_shop->tv().messagesFromDevice().mid(m_tvBase)) {
+        if (message.value("action").toString() != QLatin1String("playVideo")) continue;
+        const QJsonObject d = message.value("data").toObject();
+        found.append({d.value("videoLink").toString(), d.value("imageUrl").toString(), d.value("title").toString(),
+                      d.value("vendorId").toString(), d.value("definition").toString(),
+                      d.value("startTime").toDouble(), true});
+      }
+      return found;
+    }
+    for (const auto& call : m_log->calls) {
+      if (call.first != QLatin1String("executeChromeCastFunction") ||
+          call.second.value(0).toInt() != ActionString::LOAD_MEDIA)
+        continue;
+      const QVariantList a = call.second.value(1).toList();
+      found.append({a.value(0).toString(), a.value(1).toString(), a.value(2).toString(), a.value(3).toString(),
+                    a.value(4).toString(), a.value(5).toDouble(), a.value(7).toBool()});
+    }
+    return found;
   }
+  int stops() const {
+    if (m_tv) {
+      int n = 0;
+      for (const QJsonObject& message : m_shop->tv().messagesFromDevice().mid(m_tvBase))
+        n += message.value("action").toString() == QLatin1String("stopVideo");
+      return n;
+    }
+    return m_log->actions().count(ActionString::STOP);
+  }
+  // The receiver refuses the titles handed to it from now on.
+  void refuse() { m_log->actionAnswers[ActionString::LOAD_MEDIA] = false; }
 
-  bool connected = true;
-  bool accepts = true;
-  QString token = QStringLiteral("samsung-smart-tv");
-  int stops = 0;
-  QList<Load> loads;
+ private:
+  bool m_tv;
+  RecordingNativeContext::Log* m_log;
+  LocalShop* m_shop;
+  qsizetype m_tvBase;
 };
 
 // The application on a tablet against the local shop, signed in as the
-// shop's viewer, with the shipped device type numbers.
-class PlaybackRoads : public NavigationFixture {
+// shop's viewer, with the shipped device type numbers; the cast devices are
+// the real handlers: the shop's TV and a receiver through the native part.
+class PlaybackRoads : public CastingFixture {
  public:
   static constexpr const char* kUser = "viewer@localshop.test";
   static constexpr const char* kPassword = "demo-password-1";
 
+  // The start-up's own requests already go to the shop.
+  void beforeApplicationStarts() override { DataService::AJAX_BASE_URL = shop.baseUrl(); }
   void SetUp() override {
-    ASSERT_TRUE(shop.listen(0));
-    // The start-up's own requests already go to the shop.
-    DataService::AJAX_BASE_URL = shop.baseUrl();
-    startApplication(false);
+    CastingFixture::SetUp();
     shop.setApiCredentials(ConfigData::apiKey, ConfigData::apiSecretKey);
     ModelLocator* model = ModelLocator::getInstance();
     model->setUsername(kUser);
     model->setPassword(kPassword);
     model->setDeviceId("0F0E0D0C-0B0A-0908-0706-050403020100");
-    CastDeviceUtils::DEVICE_TYPE_SAMSUNG_SMART_TV = 0;
-    CastDeviceUtils::DEVICE_TYPE_CHROME_CAST = 1;
     CastDeviceUtils::shouldIgnoreChromeCastRestriction = false;
+    // Home's shelves come from the shop, its banner call goes where nothing listens.
+    ASSERT_TRUE(waitForHomeToSettle(app->navigator(), [this] { settle(); }, false));
     shop.clearRequests();
   }
-  void TearDown() override {
-    CastDeviceUtils::setCurrentDeviceHandler(nullptr);
-    CastDeviceUtils::setSelectedDevice(nullptr);
-    CastDeviceUtils::setCastPlayerControllerDisplay({});
-    NavigationFixture::TearDown();
-  }
 
-  std::shared_ptr<RecordingCastDevice> connectDevice(int type, const QString& token) {
-    auto device = std::make_shared<RecordingCastDevice>();
-    device->token = token;
-    auto chosen = std::make_shared<CastDeviceVO>();
-    chosen->type = type;
-    chosen->name = QStringLiteral("Living Room TV");
-    CastDeviceUtils::setSelectedDevice(chosen);
-    CastDeviceUtils::setCurrentDeviceHandler(device);
-    CastDeviceUtils::setCastPlayerControllerDisplay([this] { ++controllers; });
-    return device;
+  // Type 0 is the shop's TV, type 1 the receiver (left connecting unless connected).
+  std::shared_ptr<CastDeviceProbe> connectDevice(int type, bool connected = true) {
+    const bool tv = type == CastDeviceUtils::DEVICE_TYPE_SAMSUNG_SMART_TV;
+    // The rows of a table go on with the device already connected.
+    const bool stays = connected && CastDeviceUtils::isConnected() && CastDeviceUtils::getSelectedDeviceType() == type;
+    if (stays) {
+    } else if (tv) {
+      connectTv();
+    } else {
+      chooseDevice(QStringLiteral("Den"));
+      if (connected) notifyReceiver(QStringLiteral("ChromeCastConnected"));
+    }
+    shop.clearRequests();
+    log.calls.clear();
+    return std::make_shared<CastDeviceProbe>(tv, &log, &shop);
   }
+  int controllers() const { return CastDeviceUtils::castPlayerController() ? 1 : 0; }
 
   // The probe answers offline; the shop itself stays reachable.
   void goOffline() {
@@ -123,10 +155,10 @@ class PlaybackRoads : public NavigationFixture {
 
   bool playerShows() const { return ViewController::viewIdOf(active()) == ViewsUtils::VIEW_PLAYER; }
   // Runs the event loop until the player shows, an alert asks or the device got a title.
-  bool waitForOutcome(const RecordingCastDevice* device = nullptr) {
+  bool waitForOutcome(const CastDeviceProbe* device = nullptr) {
     return waitUntil([&] {
       settle();
-      return playerShows() || CustomAlert::isShowing() || (device && !device->loads.isEmpty());
+      return playerShows() || CustomAlert::isShowing() || (device && !device->loads().isEmpty());
     });
   }
   DigitalItemPtr playedTitle() const {
@@ -154,8 +186,6 @@ class PlaybackRoads : public NavigationFixture {
     return shop.baseUrl() + QStringLiteral("/media/%1/%2/%3").arg(vendor, definition, file);
   }
 
-  LocalShop shop;
-  int controllers = 0;  // how often the remote player was asked for
   QTemporaryDir dir;
 };
 
@@ -343,7 +373,7 @@ TEST_F(PlaybackRoads, StreamRequestNamesTheTitleKindAndDefinition) {
 }
 
 TEST_F(PlaybackRoads, NoTitleDoesNothing) {
-  connectDevice(0, "samsung-smart-tv");
+  connectDevice(0);
   ViewController::pushPlayerViewAndStartPlaying(nullptr);
   ViewController::startPlayingOnAndroidDeviceWithData(nullptr);
   ViewController::startPlayingOnCastDeviceWithData(nullptr);
@@ -358,10 +388,10 @@ TEST_F(PlaybackRoads, DeviceChoiceNamesBothDevicesWithTheirStyles) {
   struct Case {
     int type;
     const char* castStyle;
-  } cases[] = {{0, "samsungSmartTVType"}, {1, "chromeCastType"}, {7, ""}};
+  } cases[] = {{0, "samsungSmartTVType"}, {1, "chromeCastType"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
-    auto device = connectDevice(c.type, "google-chromecast");
+    auto device = connectDevice(c.type);
     ViewController::pushPlayerViewAndStartPlaying(title("FOX-1002"));
     ASSERT_TRUE(CustomAlert::isShowing());
     CustomAlert_View* view = CustomAlert::view();
@@ -372,7 +402,7 @@ TEST_F(PlaybackRoads, DeviceChoiceNamesBothDevicesWithTheirStyles) {
     ASSERT_TRUE(view->buttons().has_value());
     const QList<CustomAlertButton> buttons = *view->buttons();
     ASSERT_EQ(buttons.size(), 3);
-    EXPECT_EQ(buttons[0].label, "Living Room TV");
+    EXPECT_EQ(buttons[0].label, c.type == 0 ? kTvName : QStringLiteral("Den"));
     EXPECT_EQ(buttons[0].value, QVariant(0));
     EXPECT_EQ(buttons[0].styleName, c.castStyle);
     EXPECT_EQ(buttons[1].label, MobileUtils::getAndroidName());
@@ -387,7 +417,7 @@ TEST_F(PlaybackRoads, DeviceChoiceNamesBothDevicesWithTheirStyles) {
 }
 
 TEST_F(PlaybackRoads, DeviceChoiceCloseAndBackKeyDoNothing) {
-  auto device = connectDevice(1, "google-chromecast");
+  auto device = connectDevice(1);
   ViewController::pushPlayerViewAndStartPlaying(title("FOX-1002"));
   choose("Close");
   // A request would show its progress text at once.
@@ -400,22 +430,22 @@ TEST_F(PlaybackRoads, DeviceChoiceCloseAndBackKeyDoNothing) {
   settle();
   QCoreApplication::processEvents();
   EXPECT_TRUE(shop.requests().isEmpty());
-  EXPECT_EQ(device->stops, 0);
-  EXPECT_TRUE(device->loads.isEmpty());
+  EXPECT_EQ(device->stops(), 0);
+  EXPECT_TRUE(device->loads().isEmpty());
   EXPECT_FALSE(playerShows());
 }
 
 TEST_F(PlaybackRoads, ChoosingThisDeviceStopsTheCastMediaAndPlaysHere) {
-  auto device = connectDevice(1, "google-chromecast");
+  auto device = connectDevice(1);
   ViewController::pushPlayerViewAndStartPlaying(title("FOX-1002"));
   choose(MobileUtils::getAndroidName());
-  EXPECT_EQ(device->stops, 1);
+  EXPECT_EQ(device->stops(), 1);
   ASSERT_TRUE(waitForOutcome());
   ASSERT_TRUE(playerShows());
   EXPECT_EQ(playedTitle()->playerLink(), shopLink("FOX-1002", "sd480", "stream.f4m"));
   EXPECT_EQ(playedStart(), 0);
-  EXPECT_TRUE(device->connected);
-  EXPECT_TRUE(device->loads.isEmpty());
+  EXPECT_TRUE(CastDeviceUtils::isConnected());
+  EXPECT_TRUE(device->loads().isEmpty());
 }
 
 // ---- The cast device ---------------------------------------------------------------
@@ -423,9 +453,9 @@ TEST_F(PlaybackRoads, ChoosingThisDeviceStopsTheCastMediaAndPlaysHere) {
 TEST_F(PlaybackRoads, TheDefinitionChoiceTakesItsLabelsFromTheMessageTable) {
   MobileMessageUtils::loadMessageFromResource(QByteArray(
       "<errorMessages><DEFINITION_SD>Standard</DEFINITION_SD><DEFINITION_HD>High</DEFINITION_HD></errorMessages>"));
-  auto device = connectDevice(1, "google-chromecast");
+  auto device = connectDevice(1);
   ViewController::pushPlayerViewAndStartPlaying(title("FOX-1002"));  // owned in HD
-  choose("Living Room TV");
+  choose("Den");
   ASSERT_TRUE(waitForOutcome(device.get()));
   ASSERT_TRUE(CustomAlert::isShowing());
   const auto& buttons = CustomAlert::view()->buttons();
@@ -433,16 +463,16 @@ TEST_F(PlaybackRoads, TheDefinitionChoiceTakesItsLabelsFromTheMessageTable) {
   EXPECT_EQ(buttons->at(0).label, "Standard");
   EXPECT_EQ(buttons->at(1).label, "High");
   choose("High");
-  ASSERT_TRUE(waitUntil([&] { return !device->loads.isEmpty() || CustomAlert::isShowing(); }));
-  ASSERT_EQ(device->loads.size(), 1);
-  EXPECT_EQ(device->loads[0].link, shopLink("FOX-1002", "hd720", "cast.mp4"));
+  ASSERT_TRUE(waitUntil([&] { return !device->loads().isEmpty() || CustomAlert::isShowing(); }));
+  ASSERT_EQ(device->loads().size(), 1);
+  EXPECT_EQ(device->loads()[0].link, shopLink("FOX-1002", "hd720", "cast.mp4"));
 }
 
 TEST_F(PlaybackRoads, ChoosingTheCastDeviceHandsOverTheBoughtDefinition) {
-  auto device = connectDevice(1, "google-chromecast");
+  auto device = connectDevice(1);
   const DigitalItemPtr item = title("FOX-1002");  // owned in HD
   ViewController::pushPlayerViewAndStartPlaying(item);
-  choose("Living Room TV");
+  choose("Den");
   ASSERT_TRUE(waitForOutcome(device.get()));
   // HD was bought: which definition?
   ASSERT_TRUE(CustomAlert::isShowing());
@@ -465,95 +495,90 @@ TEST_F(PlaybackRoads, ChoosingTheCastDeviceHandsOverTheBoughtDefinition) {
   EXPECT_EQ(item->imageUrl(), shop.baseUrl() + "/images/posters/1002.png");
 
   choose("HD 720");
-  ASSERT_TRUE(waitUntil([&] { return !device->loads.isEmpty() || CustomAlert::isShowing(); }));
-  ASSERT_EQ(device->loads.size(), 1);
-  const RecordingCastDevice::Load& load = device->loads[0];
+  ASSERT_TRUE(waitUntil([&] { return !device->loads().isEmpty() || CustomAlert::isShowing(); }));
+  ASSERT_EQ(device->loads().size(), 1);
+  const CastDeviceProbe::Load& load = device->loads()[0];
   EXPECT_EQ(load.link, shopLink("FOX-1002", "hd720", "cast.mp4"));
   EXPECT_EQ(item->playerLink(), load.link);
   EXPECT_EQ(load.imageUrl, item->imageUrl());
   EXPECT_EQ(load.title, "Title of FOX-1002");
   EXPECT_EQ(load.vendorId, "FOX-1002");
   EXPECT_EQ(load.definition, "sd480");  // the title's own definition, not the chosen one
-  EXPECT_TRUE(load.extra.isNull());
   EXPECT_EQ(load.startTimeMs, 0);
   EXPECT_TRUE(load.autoPlay);
   EXPECT_EQ(linkRequests()[0].form().value("platform"), "SS");
   EXPECT_EQ(linkRequests()[0].form().value("definition"), "hd720");
-  EXPECT_EQ(controllers, 1);  // at once
+  EXPECT_EQ(controllers(), 1);  // at once
   EXPECT_FALSE(playerShows());
 }
 
 TEST_F(PlaybackRoads, DefinitionQuestionCancelledEndsTheChain) {
-  auto device = connectDevice(1, "google-chromecast");
+  auto device = connectDevice(1);
   ViewController::startPlayingOnCastDeviceWithData(title("FOX-1002"));
   ASSERT_TRUE(waitForOutcome(device.get()));
   choose("Cancel");
   settle();
   EXPECT_FALSE(CustomAlert::isShowing());
   EXPECT_TRUE(linkRequests().isEmpty());
-  EXPECT_TRUE(device->loads.isEmpty());
+  EXPECT_TRUE(device->loads().isEmpty());
 }
 
 TEST_F(PlaybackRoads, PlayerCastButtonShowsTheRemoteTwoSecondsLater) {
-  auto device = connectDevice(0, "samsung-smart-tv");
+  auto device = connectDevice(0);
   int handlerRuns = 0;
   // Owned in standard definition: no question, straight to sd480.
   ViewController::startPlayingOnCastDeviceWithData(title("UNI-1006"), 90000, [&] { ++handlerRuns; }, 2000);
   ASSERT_TRUE(waitForOutcome(device.get()));
-  ASSERT_EQ(device->loads.size(), 1);
+  ASSERT_EQ(device->loads().size(), 1);
   EXPECT_FALSE(CustomAlert::isShowing());
-  EXPECT_EQ(device->loads[0].link, shopLink("UNI-1006", "sd480", "cast.mp4"));
-  EXPECT_EQ(device->loads[0].startTimeMs, 90000);
+  EXPECT_EQ(device->loads()[0].link, shopLink("UNI-1006", "sd480", "cast.mp4"));
+  EXPECT_EQ(device->loads()[0].startTimeMs, 90000);
   EXPECT_EQ(handlerRuns, 1);
-  EXPECT_EQ(controllers, 0);
+  EXPECT_EQ(controllers(), 0);
   scheduler.advance(1999);
-  EXPECT_EQ(controllers, 0);
+  EXPECT_EQ(controllers(), 0);
   scheduler.advance(1);
-  EXPECT_EQ(controllers, 1);
+  EXPECT_EQ(controllers(), 1);
 }
 
 TEST_F(PlaybackRoads, RefusedHandOverIsReportedAndRunsNothing) {
-  auto device = connectDevice(0, "samsung-smart-tv");
-  device->accepts = false;
+  auto device = connectDevice(1);
+  device->refuse();
   int handlerRuns = 0;
   DigitalItemPtr trailer = DigitalItemVO::create();
   trailer->setPlayerLink("http://trailers.test/1006.mp4");
   ViewController::startPlayingOnCastDeviceWithData(trailer, 5000, [&] { ++handlerRuns; });
   // A trailer needs no request: its own link goes to the device at once.
-  ASSERT_EQ(device->loads.size(), 1);
-  EXPECT_EQ(device->loads[0].link, "http://trailers.test/1006.mp4");
-  EXPECT_EQ(device->loads[0].startTimeMs, 5000);
+  ASSERT_EQ(device->loads().size(), 1);
+  EXPECT_EQ(device->loads()[0].link, "http://trailers.test/1006.mp4");
+  EXPECT_EQ(device->loads()[0].startTimeMs, 5000);
   EXPECT_EQ(alertMessage(), "Failed to playback on selected device.\nPlease try again later.");
   EXPECT_EQ(handlerRuns, 0);
-  EXPECT_EQ(controllers, 0);
+  EXPECT_EQ(controllers(), 0);
   settle();
   EXPECT_TRUE(shop.requests().isEmpty());
 }
 
 TEST_F(PlaybackRoads, NoConnectedDeviceMeansNoCast) {
-  auto device = connectDevice(0, "samsung-smart-tv");
-  device->connected = false;
+  auto device = connectDevice(1, false);  // the receiver still connecting
   ViewController::startPlayingOnCastDeviceWithData(title("UNI-1006"));
   ViewController::pushPlayerViewAndStartPlaying(title("UNI-1006"));  // plays here without asking
   ASSERT_TRUE(waitForOutcome());
   EXPECT_TRUE(playerShows());
   EXPECT_TRUE(detailRequests().isEmpty());
-  EXPECT_TRUE(device->loads.isEmpty());
+  EXPECT_TRUE(device->loads().isEmpty());
   EXPECT_EQ(CastDeviceUtils::loadMedia("l", "i", "t", "v", "sd480"), false);
   CastDeviceUtils::stopCurrentMedia();
-  EXPECT_EQ(device->stops, 0);
-  // The name and the type are the selected device's, the token the handler's.
-  CastDeviceUtils::setCurrentDeviceHandler(nullptr);
-  EXPECT_EQ(CastDeviceUtils::getSelectedCastDeviceName(), "Living Room TV");
-  EXPECT_TRUE(CastDeviceUtils::getConnectedDevicePlatformType().isNull());
-  CastDeviceUtils::setSelectedDevice(nullptr);
-  EXPECT_TRUE(CastDeviceUtils::getSelectedCastDeviceName().isNull());
-  EXPECT_EQ(CastDeviceUtils::getSelectedDeviceType(), -1);
+  EXPECT_EQ(device->stops(), 0);
+  // The name and the type are the selected device's, the token the handler's,
+  // which it gives also while not connected.
+  EXPECT_EQ(CastDeviceUtils::getSelectedCastDeviceName(), "Den");
+  EXPECT_EQ(CastDeviceUtils::getConnectedDevicePlatformType(), "google-chromecast");
   EXPECT_FALSE(CastDeviceUtils::isConnected());
 }
 
 TEST_F(PlaybackRoads, EpisodeAsksTwiceAndKeepsTheFirstPicture) {
-  auto device = connectDevice(1, "google-chromecast");
+  auto device = connectDevice(1);
   // The first answer carries a picture of its own; the second is the shop's.
   shop.script(LocalShop::apiPath("index/getProductDetails/"),
               ShopReply::data(QJsonObject{{"image_url", "http://pictures.test/episode.png"}}), 1);
@@ -569,13 +594,13 @@ TEST_F(PlaybackRoads, EpisodeAsksTwiceAndKeepsTheFirstPicture) {
   // The episode was bought in HD.
   EXPECT_EQ(alertMessage(), MobileMessageUtils::ASK_USER_TO_SELECT_DEFINITION_TO_PLAY_ON_CONNECTED_DEVICE);
   choose("SD 480");
-  ASSERT_TRUE(waitUntil([&] { return !device->loads.isEmpty(); }));
-  EXPECT_EQ(device->loads[0].imageUrl, "http://pictures.test/episode.png");
-  EXPECT_EQ(device->loads[0].link, shopLink("PARA-5001", "sd480", "cast.mp4"));
+  ASSERT_TRUE(waitUntil([&] { return !device->loads().isEmpty(); }));
+  EXPECT_EQ(device->loads()[0].imageUrl, "http://pictures.test/episode.png");
+  EXPECT_EQ(device->loads()[0].link, shopLink("PARA-5001", "sd480", "cast.mp4"));
 }
 
 TEST_F(PlaybackRoads, TitleNotForTheDeviceOffersThisDeviceAtTheSamePosition) {
-  auto device = connectDevice(0, "samsung-smart-tv");  // the show lists no Samsung TV
+  auto device = connectDevice(0);  // the show lists no Samsung TV
   const DigitalItemPtr episode = title("PARA-5001", AIRAppUtils::TYPE_EPISODE);
   ViewController::startPlayingOnCastDeviceWithData(episode, 90000, {}, 2000);
   ASSERT_TRUE(waitForOutcome(device.get()));
@@ -594,11 +619,11 @@ TEST_F(PlaybackRoads, TitleNotForTheDeviceOffersThisDeviceAtTheSamePosition) {
   EXPECT_EQ(playedStart(), 90);  // milliseconds became seconds
   EXPECT_EQ(episode->playerLink(), shopLink("PARA-5001", "sd480", "stream.f4m"));
   EXPECT_EQ(linkRequests()[0].form().value("platform"), "HDS");
-  EXPECT_TRUE(device->loads.isEmpty());
+  EXPECT_TRUE(device->loads().isEmpty());
 }
 
 TEST_F(PlaybackRoads, PlatformQuestionAnsweredNoEndsTheChain) {
-  auto device = connectDevice(0, "samsung-smart-tv");
+  auto device = connectDevice(0);
   ViewController::startPlayingOnCastDeviceWithData(title("PARA-5001", AIRAppUtils::TYPE_EPISODE));
   ASSERT_TRUE(waitForOutcome(device.get()));
   choose("No");
@@ -612,18 +637,17 @@ TEST_F(PlaybackRoads, PlatformCheckSwitchedOffOrNoTokenOrNoPlatforms) {
   struct Case {
     const char* name;
     bool ignore;
-    QString token;
+    int type;
     bool scriptNoPlatforms;
     bool asks;
   } cases[] = {
-      {"switched off for a Samsung TV", true, "samsung-smart-tv", false, false},
-      {"switched off and no token", true, QString(), false, false},
-      {"a device without a token", false, QString(), false, true},
-      {"a title without platforms", false, "google-chromecast", true, true},
+      {"switched off for a Samsung TV", true, 0, false, false},
+      {"switched off for a receiver", true, 1, false, false},
+      {"a title without platforms", false, 1, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto device = connectDevice(0, c.token);
+    auto device = connectDevice(c.type);
     CastDeviceUtils::shouldIgnoreChromeCastRestriction = c.ignore;
     if (c.scriptNoPlatforms)
       shop.script(LocalShop::apiPath("index/getProductDetails/"),
@@ -631,7 +655,7 @@ TEST_F(PlaybackRoads, PlatformCheckSwitchedOffOrNoTokenOrNoPlatforms) {
     ViewController::startPlayingOnCastDeviceWithData(title("UNI-1006"));
     ASSERT_TRUE(waitForOutcome(device.get()));
     EXPECT_EQ(CustomAlert::isShowing(), c.asks);
-    EXPECT_EQ(device->loads.size(), c.asks ? 0 : 1);
+    EXPECT_EQ(device->loads().size(), c.asks ? 0 : 1);
     CustomAlert::cancel();
   }
 }
@@ -639,7 +663,7 @@ TEST_F(PlaybackRoads, PlatformCheckSwitchedOffOrNoTokenOrNoPlatforms) {
 TEST_F(PlaybackRoads, OtherBoughtDefinitionsGoStraightToStandard) {
   for (const char* bought : {"SD", "hd1080", "qc", "", "HD 720"}) {
     SCOPED_TRACE(bought);
-    auto device = connectDevice(1, "google-chromecast");
+    auto device = connectDevice(1);
     QJsonObject details{{"supported_platforms", "google-chromecast"}};
     if (*bought) details.insert("purchasedDefinition", bought);
     shop.script(LocalShop::apiPath("index/getProductDetails/"), ShopReply::data(details), 1);
@@ -649,14 +673,14 @@ TEST_F(PlaybackRoads, OtherBoughtDefinitionsGoStraightToStandard) {
     EXPECT_FALSE(CustomAlert::isShowing());
     ASSERT_EQ(linkRequests().size(), 1);
     EXPECT_EQ(linkRequests()[0].form().value("definition"), "sd480");
-    ASSERT_EQ(device->loads.size(), 1);
+    ASSERT_EQ(device->loads().size(), 1);
     // Without a picture in the answer the title keeps its own.
-    EXPECT_EQ(device->loads[0].imageUrl, "http://pictures.test/own.png");
+    EXPECT_EQ(device->loads()[0].imageUrl, "http://pictures.test/own.png");
   }
 }
 
 TEST_F(PlaybackRoads, NoCastLinkIsAnErrorOnThePlayerAndAQuestionElsewhere) {
-  auto device = connectDevice(1, "google-chromecast");
+  auto device = connectDevice(1);
   // An answer with a stream but no cast link, then one without the definition asked for.
   const QJsonObject noCastLink{{"sd480", QJsonObject{{"HDS", "http://streams.test/a.f4m"}}}};
   const QJsonObject otherDefinition{{"hd720", QJsonObject{{"SS", "http://streams.test/hd.mp4"}}}};
@@ -673,9 +697,9 @@ TEST_F(PlaybackRoads, NoCastLinkIsAnErrorOnThePlayerAndAQuestionElsewhere) {
   ASSERT_TRUE(playerShows());
   shop.script(LocalShop::apiPath("index/getLink/"), ShopReply::data(noCastLink), 1);
   ViewController::startPlayingOnCastDeviceWithData(title("UNI-1006"), 30000, {}, 2000);
-  ASSERT_TRUE(waitUntil([&] { return CustomAlert::isShowing() || !device->loads.isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return CustomAlert::isShowing() || !device->loads().isEmpty(); }));
   EXPECT_EQ(alertMessage(), "This content is not available on the connected device.");
-  EXPECT_TRUE(device->loads.isEmpty());
+  EXPECT_TRUE(device->loads().isEmpty());
 }
 
 TEST_F(PlaybackRoads, CastFailuresThroughTheFilterOrTheSharedCallback) {
@@ -699,7 +723,7 @@ TEST_F(PlaybackRoads, CastFailuresThroughTheFilterOrTheSharedCallback) {
   bool wentOffline = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto device = connectDevice(0, "samsung-smart-tv");
+    auto device = connectDevice(0);
     if (c.offline && !wentOffline) {
       goOffline();
       wentOffline = true;
@@ -711,14 +735,14 @@ TEST_F(PlaybackRoads, CastFailuresThroughTheFilterOrTheSharedCallback) {
     ASSERT_TRUE(waitForOutcome(device.get()));
     EXPECT_EQ(alertMessage(), c.message);
     EXPECT_EQ(alertTitle(), "Information");
-    EXPECT_TRUE(device->loads.isEmpty());
+    EXPECT_TRUE(device->loads().isEmpty());
     if (c.offline) EXPECT_TRUE(linkRequests().isEmpty());
     CustomAlert::cancel();
   }
 }
 
 TEST_F(PlaybackRoads, AuthenticationErrorOnTheDetailsSignsOut) {
-  auto device = connectDevice(0, "samsung-smart-tv");
+  auto device = connectDevice(0);
   shop.script(LocalShop::apiPath("index/getProductDetails/"), ShopReply::error("10019", "Register first"), 1);
   ViewController::startPlayingOnCastDeviceWithData(title("UNI-1006"));
   ASSERT_TRUE(waitForOutcome(device.get()));
@@ -726,11 +750,11 @@ TEST_F(PlaybackRoads, AuthenticationErrorOnTheDetailsSignsOut) {
   ASSERT_EQ(CustomAlert::view()->buttons()->size(), 1);
   EXPECT_EQ(CustomAlert::view()->buttons()->at(0).label, "Login Again");
   EXPECT_TRUE(ModelLocator::getInstance()->username().isEmpty());
-  EXPECT_TRUE(device->loads.isEmpty());
+  EXPECT_TRUE(device->loads().isEmpty());
 }
 
 TEST_F(PlaybackRoads, SilentDetailsAnswerStopsWithoutAWord) {
-  auto device = connectDevice(0, "samsung-smart-tv");
+  auto device = connectDevice(0);
   shop.script(LocalShop::apiPath("index/getProductDetails/"), ShopReply::json(QJsonObject{}), 1);
   ViewController::startPlayingOnCastDeviceWithData(title("UNI-1006"));
   ASSERT_TRUE(waitUntil([&] { return !detailRequests().isEmpty(); }));
@@ -739,7 +763,7 @@ TEST_F(PlaybackRoads, SilentDetailsAnswerStopsWithoutAWord) {
   settle();
   EXPECT_FALSE(CustomAlert::isShowing());
   EXPECT_TRUE(linkRequests().isEmpty());
-  EXPECT_TRUE(device->loads.isEmpty());
+  EXPECT_TRUE(device->loads().isEmpty());
 }
 
 TEST_F(PlaybackRoads, CastHandlersReportThroughTheBusyAndErrorIndicator) {

@@ -20,9 +20,10 @@
 #include "shell/RyvMediaPlayer_Tablet.h"
 #include "shell/ViewController.h"
 #include "support/BackendShopFixture.h"
+#include "support/HomeSettling.h"
 
 // The application (a tablet unless `phone`, with the screens that exist and
-// placeholders for the others) started against the local shop, online: its first connectivity answer is given by the test, its own
+// placeholders for the others; the web page screens only with `webPageScreens`) started against the local shop, online: its first connectivity answer is given by the test, its own
 // promotion check at start-up only runs when asked for.
 class ApplicationShopFixture : public BackendShopFixture {
  protected:
@@ -38,6 +39,13 @@ class ApplicationShopFixture : public BackendShopFixture {
     };
     steps.isOnline = [this] { return online; };
     steps.makeMenu = [](bool, bool) -> IApplicationMenu* { return new PlaceholderMenu; };
+    // The web page screens join only where a test asks for them (they load the web engine).
+    if (!webPageScreens) steps.registerStartupScreens = [] {};
+    // Leaving the application is counted, never done.
+    steps.exitApplication = [this] {
+      ++exits;
+      if (onExit) onExit();
+    };
     const auto realCheck = steps.checkForActivePromotion;
     steps.checkForActivePromotion = [this, realCheck, withStartupPromotionCheck] {
       ++startupPromotionChecks;
@@ -60,6 +68,13 @@ class ApplicationShopFixture : public BackendShopFixture {
     if (statusListener) statusListener();
     waitUntil([this] { return navigator() != nullptr; });
     settle();
+  }
+  // Lets the start-up's home screen finish its own requests, then forgets
+  // every request the shop saw, so that a test counts only its own.
+  void forgetTheHomeScreensRequests() {
+    EXPECT_TRUE(waitForHomeToSettle(navigator(), [this] { settle(); }));
+    shop.clearRequests();
+    finishedPaths.clear();
   }
   void TearDown() override {
     if (CustomAlert::isShowing()) CustomAlert::cancel();
@@ -101,8 +116,12 @@ class ApplicationShopFixture : public BackendShopFixture {
 
   QObject watcher;
   QStringList finishedPaths;
+  // Runs of the exit step, and what a test looks at when it runs.
+  int exits = 0;
+  std::function<void()> onExit;
   bool phone = false;
   bool online = true;
+  bool webPageScreens = false;
   int startupPromotionChecks = 0;
   std::function<void()> statusListener;
   std::unique_ptr<CustomViewNavigatorApplication> app;

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <array>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "GeneratedMedia.h"
 #include "MediaStream.h"
 #include "PosterPainter.h"
+#include "ShopPages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +39,29 @@ const QList<LocalShop::Route>& LocalShop::routes() {
   static const QList<Route> table = {
       {"GET", "/", false, Access::Page, &LocalShop::homePage},
       {"GET", "/images/", true, Access::Page, &LocalShop::image},
+      // The web pages the application shows in its web view.
+      {"GET", "/orvoMageApi/index/sessionService/", true, Access::Page, &LocalShop::sessionHandOver},
+      {"GET", "/orvoMageApi/index/sessionClearService/", false, Access::Page, &LocalShop::sessionClear},
+      {"GET", "/help/", false, Access::Page, &LocalShop::helpPage},
+      {"GET", "/customer/account/create/", false, Access::Page, &LocalShop::accountCreateForm},
+      {"POST", "/customer/account/create/", false, Access::Page, &LocalShop::accountCreate},
+      {"GET", "/customer/account/index/", false, Access::Page, &LocalShop::accountPage},
+      {"GET", "/customer/address/", false, Access::Page, &LocalShop::addressForm},
+      {"POST", "/customer/address/", false, Access::Page, &LocalShop::addressSave},
+      {"GET", "/customer/address/saved/", false, Access::Page, &LocalShop::addressSaved},
+      {"GET", "/customer/card/", false, Access::Page, &LocalShop::cardForm},
+      {"POST", "/customer/card/", false, Access::Page, &LocalShop::cardSave},
+      {"GET", "/customer/card/saved/", false, Access::Page, &LocalShop::cardSaved},
+      {"GET", "/checkout/cart/", false, Access::Page, &LocalShop::cartPage},
+      {"GET", "/checkout/cart/add/product/", true, Access::Page, &LocalShop::cartAdd},
+      {"GET", "/checkout/onepage/", false, Access::Page, &LocalShop::checkoutForm},
+      {"POST", "/checkout/onepage/", false, Access::Page, &LocalShop::checkoutPlace},
+      {"GET", "/checkout/onepage/success/", false, Access::Page, &LocalShop::checkoutSuccess},
+      {"GET", "/sales/order/history/", false, Access::Page, &LocalShop::orderHistory},
+      {"GET", "/customer/library/", false, Access::Page, &LocalShop::libraryPage},
+      {"GET", "/promotion/start/", false, Access::Page, &LocalShop::promotionStart},
+      {"GET", "/promotion/end/", false, Access::Page, &LocalShop::promotionEnd},
+      {"GET", "/promotion/fail/", false, Access::Page, &LocalShop::promotionFail},
       {"POST", "/watch-movies/", false, Access::Catalogue, &LocalShop::cataloguePage},
       {"POST", "/watch-movies/most-popular/", false, Access::Catalogue, &LocalShop::cataloguePage},
       {"POST", "/watch-tv/", false, Access::Catalogue, &LocalShop::cataloguePage},
@@ -71,6 +97,8 @@ constexpr qsizetype kMaxRequestBytes = 1 << 20;
 QByteArray reasonPhrase(int status) {
   switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
+    case 303: return "See Other";
     case 201: return "Created";
     case 206: return "Partial Content";
     case 401: return "Unauthorized";
@@ -80,6 +108,7 @@ QByteArray reasonPhrase(int status) {
     case 400: return "Bad Request";
     case 403: return "Forbidden";
     case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
     case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
     default: return "Status";
@@ -107,8 +136,10 @@ void appendLittleEndian(QByteArray* out, quint32 v) {
 
 // A gzip member of the data: qCompress gives a length prefix and a zlib
 // stream, whose deflate data goes between gzip's own header and trailer.
+// The fastest level: the fault answers a whole range, and an in-process shop
+// that compresses it must not hold its caller's event loop for long.
 QByteArray gzip(const QByteArray& data) {
-  const QByteArray zlib = qCompress(data);
+  const QByteArray zlib = qCompress(data, 1);
   QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
   out += zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
   appendLittleEndian(&out, crc32(data));
@@ -314,15 +345,21 @@ void LocalShop::respond(QTcpSocket* socket, const ShopRequest& request) {
 
 ShopReply LocalShop::dispatch(const ShopRequest& request) {
   const QByteArray path = request.path();
+  // A route is its method and its path together.
   const Route* route = nullptr;
+  bool pathKnown = false;
   for (const Route& r : routes()) {
-    if (path == r.path || (r.prefix && path.startsWith(r.path))) {
+    if (path != r.path && !(r.prefix && path.startsWith(r.path))) continue;
+    pathKnown = true;
+    if (request.method == r.method) {
       route = &r;
       break;
     }
   }
-  if (!route) return ShopReply::error(10014, "Unknown endpoint", 404);
-  if (request.method != route->method) return ShopReply::error(10014, "Method not allowed", 400);
+  if (!route) {
+    return pathKnown ? ShopReply::error(10014, "Method not allowed", 405)
+                     : ShopReply::error(10014, "Unknown endpoint", 404);
+  }
   if (route->access >= Access::Signed && request.header("X-Orvo-Auth") != expectedSignature(request.target))
     return ShopReply::error(10014, "Invalid request signature", 403);
 
@@ -343,6 +380,7 @@ void LocalShop::send(QTcpSocket* socket, const ShopReply& reply) {
   QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
   response += "Content-Type: " + reply.contentType + "\r\n";
   response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+  for (const auto& [name, value] : reply.headers) response += name + ": " + value + "\r\n";
   response += "Connection: close\r\n\r\n";
   response += reply.body;
   socket->write(response);
@@ -365,8 +403,13 @@ ShopReply LocalShop::image(const ShopRequest& request, const Session*) {
   bool ok = false;
   const int id = name.chopped(4).toInt(&ok);
   if (!ok) return ShopReply::raw("Not found", 404, "text/plain");
-  const QJsonObject details = catalogue_.productDetails(id, QString(), false, QString());
-  const QString caption = details.value("name").toString();
+  QString caption;
+  if (poster) {
+    caption = catalogue_.productDetails(id, QString(), false, QString()).value("name").toString();
+  } else {
+    for (const QJsonValue& b : catalogue_.banners())
+      if (b.toObject().value("id").toInt() == id) caption = b.toObject().value("name").toString();
+  }
   return ShopReply::raw(poster ? PosterPainter::posterPng(id, caption) : PosterPainter::bannerPng(id, caption),
                         200, "image/png");
 }
@@ -496,6 +539,232 @@ ShopReply LocalShop::fulfilPromotionCondition(const ShopRequest& request, const 
   if (value == QLatin1String("1") && !promotionAgreed_.contains(username, Qt::CaseInsensitive))
     promotionAgreed_.append(username);
   return ShopReply::data(true);
+}
+
+// ---- Web pages
+
+namespace {
+
+QByteArray cookieHeader(const QString& value, bool expire) {
+  QByteArray header = QByteArray(LocalShop::kCookieName) + "=" + QUrl::toPercentEncoding(value) + "; Path=/; HttpOnly";
+  if (expire) header += "; Max-Age=0";
+  return header;
+}
+
+QString money(double value) { return QStringLiteral("$%1").arg(value, 0, 'f', 2); }
+
+}  // namespace
+
+QString LocalShop::webUser(const ShopRequest& request) const {
+  for (const QByteArray& part : request.header("Cookie").split(';')) {
+    const QByteArray pair = part.trimmed();
+    const QByteArray prefix = QByteArray(kCookieName) + "=";
+    if (!pair.startsWith(prefix)) continue;
+    const QString id = QString::fromUtf8(QByteArray::fromPercentEncoding(pair.mid(prefix.size())));
+    if (isLiveSession(id)) return sessions_.value(id).username;
+  }
+  return QString();
+}
+
+ShopReply LocalShop::sessionHandOver(const ShopRequest& request, const Session*) {
+  QByteArray segment = request.path().mid(qsizetype(qstrlen("/orvoMageApi/index/sessionService/")));
+  if (segment.endsWith('/')) segment.chop(1);
+  const QString id = QString::fromUtf8(QByteArray::fromPercentEncoding(segment));
+  if (id.isEmpty() || (!isLiveSession(id) && !isPromotionSession(id)))
+    return ShopReply::page(ShopPages::page(QStringLiteral("Session not recognised"),
+                                           ShopPages::paragraph("handOver", "The shop does not know this session.")));
+  ShopReply reply = ShopReply::page(
+      ShopPages::page(QStringLiteral("Welcome"), ShopPages::paragraph("handOver", "Your session is ready.")));
+  return reply.withHeader("Set-Cookie", cookieHeader(id, false));
+}
+
+ShopReply LocalShop::sessionClear(const ShopRequest&, const Session*) {
+  ShopReply reply = ShopReply::page(
+      ShopPages::page(QStringLiteral("Signed out"), ShopPages::paragraph("cleared", "The shop forgot you.")));
+  return reply.withHeader("Set-Cookie", cookieHeader(QString(), true));
+}
+
+ShopReply LocalShop::helpPage(const ShopRequest&, const Session*) {
+  return ShopReply::page(ShopPages::page(
+      QStringLiteral("Help"),
+      ShopPages::paragraph("helpText", "Browse the catalogue, buy or rent a title, and watch it here or on your TV.")));
+}
+
+ShopReply LocalShop::accountCreateForm(const ShopRequest&, const Session*) {
+  return ShopReply::page(ShopPages::page(
+      QStringLiteral("Create an account"),
+      ShopPages::form("createForm", "/customer/account/create/",
+                      {{"email", "E-mail"}, {"password", "Password", "password"}}, "Create account")));
+}
+
+ShopReply LocalShop::accountCreate(const ShopRequest& request, const Session*) {
+  const QMap<QString, QString> form = request.form();
+  const QString email = form.value("email").trimmed();
+  if (!catalogue_.addUser(email, form.value("password")))
+    return ShopReply::page(ShopPages::page(
+        QStringLiteral("Create an account"),
+        ShopPages::paragraph("formError", "This e-mail address cannot be used.") +
+            ShopPages::form("createForm", "/customer/account/create/",
+                            {{"email", "E-mail"}, {"password", "Password", "password"}}, "Create account")));
+  ShopReply reply = ShopReply::redirect("/customer/account/index/");
+  return reply.withHeader("Set-Cookie", cookieHeader(issueSession(email), false));
+}
+
+ShopReply LocalShop::accountPage(const ShopRequest& request, const Session*) {
+  const QString user = webUser(request);
+  if (user.isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  return ShopReply::page(ShopPages::page(QStringLiteral("My account"), ShopPages::paragraph("accountName", user)));
+}
+
+ShopReply LocalShop::addressForm(const ShopRequest& request, const Session*) {
+  if (webUser(request).isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  return ShopReply::page(ShopPages::page(
+      QStringLiteral("Billing address"),
+      ShopPages::form("addressForm", "/customer/address/",
+                      {{"street", "Street"}, {"city", "City"}, {"postcode", "Postcode"}, {"country", "Country"}},
+                      "Save address")));
+}
+
+ShopReply LocalShop::addressSave(const ShopRequest& request, const Session*) {
+  const QString user = webUser(request);
+  if (user.isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  const QMap<QString, QString> form = request.form();
+  QMap<QString, QString> address;
+  for (const char* key : {"street", "city", "postcode", "country"}) address.insert(key, form.value(key).trimmed());
+  if (address.value("street").isEmpty() || address.value("city").isEmpty())
+    return addressForm(request, nullptr);
+  addresses_.insert(user.toLower(), address);
+  return ShopReply::redirect("/customer/address/saved/");
+}
+
+ShopReply LocalShop::addressSaved(const ShopRequest& request, const Session*) {
+  const QString user = webUser(request);
+  if (user.isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  const QMap<QString, QString> a = addresses_.value(user.toLower());
+  return ShopReply::page(ShopPages::page(
+      QStringLiteral("Address saved"),
+      ShopPages::paragraph("savedAddress", a.value("street") + ", " + a.value("city"))));
+}
+
+ShopReply LocalShop::cardForm(const ShopRequest& request, const Session*) {
+  if (webUser(request).isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  return ShopReply::page(ShopPages::page(
+      QStringLiteral("Credit card"),
+      ShopPages::form("cardForm", "/customer/card/",
+                      {{"number", "Card number"}, {"expiry", "Expiry"}, {"cvv", "Security code", "password"}},
+                      "Save card")));
+}
+
+// Only the card's last four digits are kept; the number and the security
+// code are neither stored nor recorded anywhere else.
+ShopReply LocalShop::cardSave(const ShopRequest& request, const Session*) {
+  const QString user = webUser(request);
+  if (user.isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  QString digits = request.form().value("number");
+  digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+  if (!requests_.isEmpty() && requests_.last().target == request.target) requests_.last().body = "(card form)";
+  if (digits.size() < 12) return cardForm(request, nullptr);
+  cards_.insert(user.toLower(), digits.right(4));
+  return ShopReply::redirect("/customer/card/saved/");
+}
+
+ShopReply LocalShop::cardSaved(const ShopRequest& request, const Session*) {
+  const QString user = webUser(request);
+  if (user.isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  return ShopReply::page(ShopPages::page(
+      QStringLiteral("Card saved"),
+      ShopPages::paragraph("savedCard", QStringLiteral("Card ending in ") + cards_.value(user.toLower()))));
+}
+
+ShopReply LocalShop::cartPage(const ShopRequest& request, const Session*) {
+  const QString user = webUser(request);
+  if (user.isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  const bool mobile = request.queryFields().value("mobileview") == QLatin1String("true");
+  QString body = ShopPages::paragraph("cartForm", mobile ? "mobile" : "desktop");
+  QString items;
+  for (const ShopCatalogue::Option& o : carts_.value(user.toLower()))
+    items += QStringLiteral("<li class=\"cartItem\">%1 %2</li>").arg(o.name.toHtmlEscaped(), money(o.price));
+  body += QStringLiteral("<ul id=\"cartItems\">%1</ul>").arg(items);
+  if (!items.isEmpty()) body += ShopPages::link("checkoutLink", "/checkout/onepage/", "Proceed to checkout");
+  return ShopReply::page(ShopPages::page(QStringLiteral("Shopping cart"), body));
+}
+
+ShopReply LocalShop::cartAdd(const ShopRequest& request, const Session*) {
+  const QString user = webUser(request);
+  if (user.isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  const QByteArray segment = request.path().mid(qsizetype(qstrlen("/checkout/cart/add/product/")));
+  bool ok = false;
+  const int id = QString::fromUtf8(QByteArray::fromPercentEncoding(segment)).toInt(&ok);
+  ShopCatalogue::Option option;
+  if (!ok || !catalogue_.optionOfProduct(id, &option))
+    return ShopReply::page(ShopPages::page(QStringLiteral("Not found"),
+                                           ShopPages::paragraph("notFound", "This product does not exist.")),
+                           404);
+  QList<ShopCatalogue::Option>& cart = carts_[user.toLower()];
+  bool inCart = false;
+  for (const ShopCatalogue::Option& o : cart) inCart = inCart || o.entry == option.entry;
+  if (!inCart) cart.append(option);
+  return ShopReply::redirect("/checkout/cart/", 302);
+}
+
+ShopReply LocalShop::checkoutForm(const ShopRequest& request, const Session*) {
+  const QString user = webUser(request);
+  if (user.isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  return ShopReply::page(ShopPages::page(QStringLiteral("Checkout"),
+                                         ShopPages::form("placeOrderForm", "/checkout/onepage/", {}, "Place order")));
+}
+
+ShopReply LocalShop::checkoutPlace(const ShopRequest& request, const Session*) {
+  const QString user = webUser(request);
+  if (user.isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  const QList<ShopCatalogue::Option> cart = carts_.take(user.toLower());
+  if (cart.isEmpty()) return ShopReply::redirect("/checkout/cart/");
+  for (const ShopCatalogue::Option& o : cart) {
+    catalogue_.addToLibrary(user, o);
+    orders_[user.toLower()].append(o.name);
+  }
+  return ShopReply::redirect("/checkout/onepage/success/");
+}
+
+ShopReply LocalShop::checkoutSuccess(const ShopRequest& request, const Session*) {
+  if (webUser(request).isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  return ShopReply::page(ShopPages::page(
+      QStringLiteral("Thank you for your order"),
+      ShopPages::link("ordersLink", "/sales/order/history/", "My orders") +
+          ShopPages::link("libraryLink", "/customer/library/", "My library")));
+}
+
+ShopReply LocalShop::orderHistory(const ShopRequest& request, const Session*) {
+  const QString user = webUser(request);
+  if (user.isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  return ShopReply::page(ShopPages::page(QStringLiteral("My orders"),
+                                         ShopPages::paragraph("orders", ordersOf(user).join(", "))));
+}
+
+ShopReply LocalShop::libraryPage(const ShopRequest& request, const Session*) {
+  const QString user = webUser(request);
+  if (user.isEmpty()) return ShopReply::page(ShopPages::signInPage());
+  QStringList names;
+  for (const QJsonValue& v : catalogue_.userMovies(user)) names.append(v.toObject().value("name").toString());
+  return ShopReply::page(ShopPages::page(QStringLiteral("My library"), ShopPages::paragraph("library", names.join(", "))));
+}
+
+ShopReply LocalShop::promotionStart(const ShopRequest&, const Session*) {
+  return ShopReply::page(ShopPages::page(
+      QStringLiteral("Promotion"),
+      ShopPages::paragraph("promotionText", promotion_.value("message").toString()) +
+          ShopPages::link("redeemLink", "/promotion/end/", "Redeem") +
+          ShopPages::link("declineLink", "/promotion/fail/", "No, thanks")));
+}
+
+ShopReply LocalShop::promotionEnd(const ShopRequest&, const Session*) {
+  return ShopReply::page(ShopPages::page(QStringLiteral("Promotion redeemed"),
+                                         ShopPages::paragraph("promotionText", promotion_.value("successMessage").toString())));
+}
+
+ShopReply LocalShop::promotionFail(const ShopRequest&, const Session*) {
+  return ShopReply::page(ShopPages::page(QStringLiteral("Promotion not redeemed"),
+                                         ShopPages::paragraph("promotionText", promotion_.value("failMessage").toString())));
 }
 
 ShopReply LocalShop::drmAuthenticate(const ShopRequest& request, const Session*) {

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QTcpServer>
@@ -101,6 +102,19 @@ class LocalShop : public QObject {
   QStringList promotionRedeemedBy() const { return promotionRedeemed_; }
   QStringList promotionConditionAgreedBy() const { return promotionAgreed_; }
 
+  // The web pages. The session hand-over (GET "index/sessionService/<id>")
+  // gives the browser the cookie kCookieName for a live or promotion session
+  // id; "index/sessionClearService/" expires it. Account, address, card, cart
+  // and checkout pages need the cookie (else they show a sign-in page).
+  static constexpr const char* kCookieName = "shop_session";
+  // The saved billing address and the saved card (its last four digits only)
+  // of an account; empty when none was saved.
+  QMap<QString, QString> billingAddress(const QString& username) const {
+    return addresses_.value(username.toLower());
+  }
+  QString cardLastFour(const QString& username) const { return cards_.value(username.toLower()); }
+  // The names of what an account's orders bought, in order.
+  QStringList ordersOf(const QString& username) const { return orders_.value(username.toLower()); }
   // The licence server under "/drm/" (no API signature): "authenticate" takes
   // the form fields domain, username ("domain/user/device") and password of a
   // shop user and answers {"token"}; "license" takes token, contentId and
@@ -168,6 +182,30 @@ class LocalShop : public QObject {
   ShopReply userMovieList(const ShopRequest&, const Session*);
   ShopReply userShowList(const ShopRequest&, const Session*);
   ShopReply checkPromotion(const ShopRequest&, const Session*);
+  ShopReply sessionHandOver(const ShopRequest&, const Session*);
+  ShopReply sessionClear(const ShopRequest&, const Session*);
+  ShopReply helpPage(const ShopRequest&, const Session*);
+  ShopReply accountCreateForm(const ShopRequest&, const Session*);
+  ShopReply accountCreate(const ShopRequest&, const Session*);
+  ShopReply accountPage(const ShopRequest&, const Session*);
+  ShopReply addressForm(const ShopRequest&, const Session*);
+  ShopReply addressSave(const ShopRequest&, const Session*);
+  ShopReply addressSaved(const ShopRequest&, const Session*);
+  ShopReply cardForm(const ShopRequest&, const Session*);
+  ShopReply cardSave(const ShopRequest&, const Session*);
+  ShopReply cardSaved(const ShopRequest&, const Session*);
+  ShopReply cartPage(const ShopRequest&, const Session*);
+  ShopReply cartAdd(const ShopRequest&, const Session*);
+  ShopReply checkoutForm(const ShopRequest&, const Session*);
+  ShopReply checkoutPlace(const ShopRequest&, const Session*);
+  ShopReply checkoutSuccess(const ShopRequest&, const Session*);
+  ShopReply orderHistory(const ShopRequest&, const Session*);
+  ShopReply libraryPage(const ShopRequest&, const Session*);
+  ShopReply promotionStart(const ShopRequest&, const Session*);
+  ShopReply promotionEnd(const ShopRequest&, const Session*);
+  ShopReply promotionFail(const ShopRequest&, const Session*);
+  // The account of the request's shop cookie (a live session); empty without one.
+  QString webUser(const ShopRequest& request) const;
   ShopReply fulfilPromotionCondition(const ShopRequest&, const Session*);
   ShopReply drmAuthenticate(const ShopRequest&, const Session*);
   ShopReply drmLicense(const ShopRequest&, const Session*);
@@ -192,6 +230,10 @@ class LocalShop : public QObject {
   QHash<QByteArray, int> mediaRequests_;
   QStringList promotionRedeemed_;
   QStringList promotionAgreed_;
+  QHash<QString, QList<ShopCatalogue::Option>> carts_;
+  QHash<QString, QMap<QString, QString>> addresses_;
+  QHash<QString, QString> cards_;
+  QHash<QString, QStringList> orders_;
   QHash<QString, ContentKey> contentKeys_;
   QHash<QString, QString> drmTokens_;  // token -> DRM user name
   QStringList licenseViewers_;

@@ -58,7 +58,7 @@ QJsonArray ShopCatalogue::banners() const {
   QJsonArray out;
   for (const QJsonValue& v : banners_) {
     QJsonObject b = v.toObject();
-    b["imageUrl"] = b.value("imageUrl").toString().replace("{shop}", base_);
+    b["image"] = b.value("image").toString().replace("{shop}", base_);
     out.append(b);
   }
   return out;
@@ -272,4 +272,46 @@ bool ShopCatalogue::owns(const QString& username, const QString& vendorId) const
   if (!title.isEmpty() && !heldOptions(username, title).isEmpty()) return true;
   const QJsonValue showId = episode ? show.value("id") : title.value("id");
   return u.value("ownedShows").toArray().contains(showId);
+}
+
+bool ShopCatalogue::addUser(const QString& username, const QString& password) {
+  if (username.trimmed().isEmpty() || password.isEmpty() || !user(username).isEmpty()) return false;
+  users_.append(QJsonObject{{"username", username.trimmed()},
+                            {"password", password},
+                            {"devices", QJsonArray()},
+                            {"owned", QJsonArray()},
+                            {"rented", QJsonArray()},
+                            {"ownedShows", QJsonArray()}});
+  return true;
+}
+
+bool ShopCatalogue::optionOfProduct(int productId, Option* option) const {
+  const int n = productId % 10;
+  if (productId <= 0 || n < 1 || n > 4) return false;
+  for (const QJsonValue& v : movies_) {
+    const QJsonObject title = v.toObject();
+    if (title.value("id").toInt() != productId / 10) continue;
+    const QString key = QLatin1String(kOptionKeys[n - 1]);
+    const QJsonObject prices = title.value("prices").toObject();
+    if (!prices.contains(key)) return false;
+    option->entry = title.value("vendor_id").toString() + "_" + key;
+    option->name = title.value("name").toString();
+    option->rental = key.startsWith(QLatin1String("RENT"));
+    option->price = prices.value(key).toDouble();
+    return true;
+  }
+  return false;
+}
+
+void ShopCatalogue::addToLibrary(const QString& username, const Option& option) {
+  for (qsizetype i = 0; i < users_.size(); ++i) {
+    QJsonObject u = users_[i].toObject();
+    if (u.value("username").toString().compare(username, Qt::CaseInsensitive) != 0) continue;
+    const char* list = option.rental ? "rented" : "owned";
+    QJsonArray entries = u.value(list).toArray();
+    if (!entries.contains(option.entry)) entries.append(option.entry);
+    u[list] = entries;
+    users_[i] = u;
+    return;
+  }
 }

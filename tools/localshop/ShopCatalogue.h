@@ -17,6 +17,7 @@ class ShopCatalogue {
   void setShopAddress(const QString& baseUrl) { base_ = baseUrl; }
 
   QJsonArray genres() const;
+  // The banners as the shop answers them: productId (0: none) and image (an address on the shop).
   QJsonArray banners() const;
   // One page of a catalogue section; false when the section is unknown.
   bool page(const QByteArray& section, int page, const QString& genre, QJsonObject* reply) const;
@@ -39,6 +40,22 @@ class ShopCatalogue {
   // whether the viewer may still buy it (`salable`: false for what the signed-in
   // viewer owns or rents).
   QJsonObject purchaseOptions(const QJsonObject& title, const QString& username) const;
+
+  // Makes an account (no device registration asked); false when the name is
+  // taken or either text is empty.
+  bool addUser(const QString& username, const QString& password);
+  // What a purchase option's product id buys: the library entry
+  // ("RS-1004_OWN_SD"), the title's name, whether it is a rental, its price.
+  // False for an id that is no option of a movie.
+  struct Option {
+    QString entry;
+    QString name;
+    bool rental = false;
+    double price = 0;
+  };
+  bool optionOfProduct(int productId, Option* option) const;
+  // Puts an option into the account's library (its owned or rented list).
+  void addToLibrary(const QString& username, const Option& option);
 
   int movieCount() const { return int(movies_.size()); }
   int showCount() const { return int(shows_.size()); }

@@ -45,3 +45,18 @@ ShopReply ShopReply::drop() {
   r.kind = Kind::Drop;
   return r;
 }
+
+ShopReply& ShopReply::withHeader(const QByteArray& name, const QByteArray& value) {
+  headers.append({name, value});
+  return *this;
+}
+
+ShopReply ShopReply::page(const QString& html, int status) {
+  return raw(html.toUtf8(), status, "text/html; charset=utf-8");
+}
+
+ShopReply ShopReply::redirect(const QByteArray& location, int status) {
+  ShopReply r = raw(QByteArray(), status, "text/html; charset=utf-8");
+  r.withHeader("Location", location);
+  return r;
+}

@@ -8,3 +8,6 @@ bool MobileWebViewPage::acceptNavigationRequest(const QUrl& url, NavigationType 
   if (isMainFrame) emit locationChanging(url);
   return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
+
+void MobileWebViewPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                                 const QString&) {}

@@ -7,6 +7,11 @@ class QtWebViewModule : public WebViewModule {
  public:
   NativeWebView* createView(QWebEngineProfile* profile) override;
   NativeWebView* adoptView(QWebEngineView* view) override;
-  QWebEngineProfile* defaultProfile() override;
+  QWebEngineProfile* sharedProfile() override;
+  bool isSharedProfileMade() const override;
+  void deleteSharedCookies() override;
   QObject* profileObject(QWebEngineProfile* profile) override;
+
+ private:
+  QWebEngineProfile* shared_ = nullptr;
 };

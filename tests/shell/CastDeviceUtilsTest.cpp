@@ -3,9 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "cast/CastDeviceUtils.h"
+#include "shell/CastDeviceUtils.h"
 #include "cast/CastMediaInfo.h"
-#include "cast/ChromeCastHandler.h"
 #include "cast/RecordingNativeContext.h"
 #include "services/ConfigError.h"
 
@@ -174,28 +173,36 @@ TEST_F(CastDeviceUtilsTest, DocumentThatIsNotWellFormedIsReportedAndChangesNothi
   EXPECT_FALSE(CastDeviceUtils::canConnectToCastDevice());
 }
 
-TEST_F(CastDeviceUtilsTest, DisconnectAsksTheHandlerAndForgetsTheDeviceWhileTheHandlerStays) {
-  // Nothing without a device or a handler.
-  CastDeviceUtils::disconnectCurrentCastDevice();
-  EXPECT_TRUE(log.calls.isEmpty());
-
-  auto device = std::make_shared<CastDeviceVO>();
-  device->type = 1;
-  device->name = QStringLiteral("Den");
-  auto handler = std::make_shared<ChromeCastHandler>(device, nullptr, "APP", "urn:x", [] {});
-  CastDeviceUtils::setSelectedDevice(device);
-  CastDeviceUtils::setCurrentDeviceHandler(handler);
-  EXPECT_EQ(CastDeviceUtils::getSelectedCastDeviceName(), "Den");
-  EXPECT_EQ(CastDeviceUtils::getSelectedDeviceType(), 1);
-  EXPECT_EQ(CastDeviceUtils::getConnectedDevicePlatformType(), "google-chromecast");
-  CastDeviceUtils::disconnectCurrentCastDevice();
-  ASSERT_EQ(log.calls.size(), 1);
-  EXPECT_EQ(log.calls[0].second, (QVariantList{6, QVariantList{}}));
-  EXPECT_EQ(CastDeviceUtils::getSelectedDevice(), nullptr);
+TEST_F(CastDeviceUtilsTest, DeviceLinesGiveNameKindAndRoute) {
+  CastDeviceUtils::loadCastDeviceConfig(kShipped);
+  const struct {
+    const char* line;
+    const char* name;
+    int type;
+    const char* route;  // nullptr: none
+  } rows[] = {
+      {"Den :: ChromeCastType :: route-1", "Den", 1, "route-1"},
+      {"TV :: urn:SamsungSmartTVType:1 :: http://10.0.0.2:8001", "TV", 0, "http://10.0.0.2:8001"},
+      {"Two :: chromecasttype", "Two", 1, nullptr},
+      {"Odd :: toaster :: r", "Odd", -1, "r"},
+      {"Lonely", "Lonely", -1, nullptr},
+  };
+  for (const auto& row : rows) {
+    const CastDeviceVOPtr device = CastDeviceUtils::deviceFromLine(QString::fromUtf8(row.line));
+    EXPECT_EQ(device->name, row.name) << row.line;
+    EXPECT_EQ(device->type, row.type) << row.line;
+    if (row.route)
+      EXPECT_EQ(device->routeId, row.route) << row.line;
+    else
+      EXPECT_TRUE(device->routeId.isNull()) << row.line;
+  }
+  // Nothing chosen, no handler.
   EXPECT_EQ(CastDeviceUtils::getSelectedDeviceType(), -1);
-  // The handler ends itself later; until then it stays the current one.
-  EXPECT_EQ(CastDeviceUtils::currentDeviceHandler(), handler);
-  CastDeviceUtils::setCurrentDeviceHandler(nullptr);
+  EXPECT_TRUE(CastDeviceUtils::getConnectedDevicePlatformType().isNull());
+  CastDeviceUtils::disconnectCurrentCastDevice();
+  CastDeviceUtils::cancelCurrentConnection();
+  EXPECT_EQ(chromeCastSearches(), 1);
+  EXPECT_EQ(log.calls.size(), 1);
 }
 
 TEST(CastRecords, FreshRecordsHoldNothingYet) {

@@ -1,12 +1,13 @@
-#include "player/AlphaFade.h"
+#include "kit/AlphaFade.h"
 
 #include <algorithm>
 
-#include "framework/Component.h"
+#include "kit/EffectNotifier.h"
 
 AlphaFade::AlphaFade(Component* target, double toAlpha, int durationMs, QObject* parent)
     : QObject(parent), m_target(target), m_to(toAlpha), m_duration(std::max(0, durationMs)) {}
 
+// The target may be half destroyed by now: nothing is reported.
 AlphaFade::~AlphaFade() { Scheduler::instance().cancel(m_timer); }
 
 void AlphaFade::play() {
@@ -15,18 +16,22 @@ void AlphaFade::play() {
   ++m_plays;
   m_from = m_target->alpha();
   m_startedAt = Scheduler::instance().now();
+  EffectNotifier::instance().reportEffectStart(m_target);
   m_timer = Scheduler::instance().every(FRAME_MS, [this] { step(); }, this);
   if (m_duration == 0) step();
 }
 
 void AlphaFade::stop() {
+  if (!isPlaying()) return;
   Scheduler::instance().cancel(m_timer);
   m_timer = 0;
+  if (m_target) EffectNotifier::instance().reportEffectEnd(m_target);
 }
 
 void AlphaFade::step() {
   if (!m_target) {
-    stop();
+    Scheduler::instance().cancel(m_timer);
+    m_timer = 0;
     return;
   }
   const qint64 elapsed = Scheduler::instance().now() - m_startedAt;
