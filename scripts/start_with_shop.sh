@@ -2,8 +2,8 @@
 # Starts the built local shop on 127.0.0.1 and opens the built application
 # against it; the shop stops when the window closes. ./run calls it after
 # building. RYV_SHOP_PORT names the shop's port (8088, the port the demo
-# settings point at, unless told otherwise). Extra arguments go to the
-# application.
+# settings point at, unless told otherwise); the application is told the same
+# port. Extra arguments go to the application.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
@@ -49,4 +49,4 @@ if ! grep -q "^localshop on " "$SHOP_LOG"; then
   exit 1
 fi
 # Exits non-zero with the reason when the start-up cannot begin.
-"$BUILD_DIR/src/ryvmediaplayer" "$@"
+RYV_SHOP_PORT="$PORT" "$BUILD_DIR/src/ryvmediaplayer" "$@"

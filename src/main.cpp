@@ -5,6 +5,8 @@
 
 #include "framework/DeviceProfile.h"
 #include "platform/SingleInstanceChannel.h"
+#include "services/ConfigData.h"
+#include "services/NetworkUtils.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/ApplicationLauncher.h"
 #include "shell/DeepLinkUtils.h"
@@ -45,7 +47,26 @@ int main(int argc, char** argv) {
   SingleInstanceChannel channel(channelName);
   if (!channel.listen()) qWarning("Later launches cannot hand their links to this one");
 
-  RyvMediaPlayer_Tablet root;
+  // RYV_SHOP_PORT points the demo at a local shop on another port of
+  // 127.0.0.1 (scripts/start_with_shop.sh, bench/startup): the backend and the
+  // connectivity probe go there, as the tests point them at theirs.
+  auto steps = CustomViewNavigatorApplication::defaultSteps();
+  if (qEnvironmentVariableIsSet("RYV_SHOP_PORT")) {
+    bool ok = false;
+    const uint port = qEnvironmentVariable("RYV_SHOP_PORT").toUInt(&ok);
+    if (!ok || port == 0 || port > 65535) {
+      QTextStream(stderr) << "ryvmediaplayer: RYV_SHOP_PORT takes a port number, not \""
+                          << qEnvironmentVariable("RYV_SHOP_PORT") << "\"\n";
+      return 1;
+    }
+    const QString shop = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    steps.setConfigData = [load = steps.setConfigData, shop](const std::optional<QByteArray>& xml) {
+      load(xml);
+      ConfigData::baseApiUrl = shop;
+      NetworkUtils::setProbeAddress(shop + QLatin1Char('/'));
+    };
+  }
+  RyvMediaPlayer_Tablet root(steps);
   root.launchArguments = invoke;
   QObject::connect(&channel, &SingleInstanceChannel::messageReceived, &root, [&root](const QStringList& lines) {
     root.raise();

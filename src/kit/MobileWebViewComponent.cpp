@@ -5,10 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QMoveEvent>
-#include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #include <cmath>
 
@@ -16,10 +12,10 @@
 #include "framework/BackKeyAdapter.h"
 #include "framework/LayerHost.h"
 #include "framework/BackKeyEvent.h"
-#include "kit/MobileWebViewPage.h"
+#include "kit/NativeWebView.h"
 #include "kit/ProcessIndicatorView.h"
 #include "kit/ProcessIndicator.h"
-#include "kit/WebViewProfile.h"
+#include "kit/WebViewModule.h"
 
 QRect MobileWebViewComponent::viewPortFor(const QPointF& stageOrigin, const QSizeF& size,
                                           qreal densityRatio) {
@@ -37,9 +33,10 @@ QString MobileWebViewComponent::pageForText(const QString& text, const QString& 
 MobileWebViewComponent::MobileWebViewComponent(QWidget* parent) : Component(parent) {
   setFocusPolicy(Qt::NoFocus);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (!webView_) return;
-    const bool wasInside = old && (old == webView_ || webView_->isAncestorOf(old));
-    const bool isInside = now && (now == webView_ || webView_->isAncestorOf(now));
+    QWidget* view = nativeWidget();
+    if (!view) return;
+    const bool wasInside = old && (old == view || view->isAncestorOf(old));
+    const bool isInside = now && (now == view || view->isAncestorOf(now));
     if (wasInside && !isInside) emit webViewFocusOut();
     if (isInside && !wasInside) emit webViewFocusIn();
   });
@@ -52,20 +49,35 @@ MobileWebViewComponent::MobileWebViewComponent(QWidget* parent) : Component(pare
 // way dispose() sends it.
 MobileWebViewComponent::~MobileWebViewComponent() { dispose(); }
 
-void MobileWebViewComponent::setProfile(QWebEngineProfile* profile) { profile_ = profile; }
-
-QWebEngineProfile* MobileWebViewComponent::profile() const {
-  return profile_ ? profile_.data() : WebViewProfile::shared();
+// A profile is made with the engine loaded: asking the module for its object
+// loads nothing more.
+void MobileWebViewComponent::setProfile(QWebEngineProfile* profile) {
+  WebViewModule* module = profile ? WebViewModule::instance() : nullptr;
+  profile_ = module ? profile : nullptr;
+  profileGuard_ = module ? module->profileObject(profile) : nullptr;
 }
 
-QWebEngineView* MobileWebViewComponent::webView() const { return webView_; }
+QWebEngineProfile* MobileWebViewComponent::profile() const {
+  if (profileGuard_) return profile_;
+  WebViewModule* module = WebViewModule::instance();
+  return module ? module->sharedProfile() : nullptr;
+}
+
+QWebEngineView* MobileWebViewComponent::webView() const { return native_ ? native_->view() : nullptr; }
+
+QWidget* MobileWebViewComponent::nativeWidget() const { return native_ ? native_->widget() : nullptr; }
 
 QWidget* MobileWebViewComponent::stage() const { return isOnStage() ? window() : nullptr; }
 
 void MobileWebViewComponent::setWebView(QWebEngineView* view) {
-  webView_ = view;
+  WebViewModule* module = view ? WebViewModule::instance() : nullptr;
+  takeNativeView(module ? module->adoptView(view) : nullptr);
+}
+
+void MobileWebViewComponent::takeNativeView(NativeWebView* view) {
+  native_ = view;
   // A view made while the cover or the snapshot stands in waits off the stage.
-  if (view && !view->parentWidget() && stage() && !coverVisible_ && !snapshotVisible_)
+  if (view && !view->widget()->parentWidget() && stage() && !coverVisible_ && !snapshotVisible_)
     putWebViewOnStage();
 }
 
@@ -88,41 +100,48 @@ void MobileWebViewComponent::setIsWebViewLoadingCompleted(bool value) {
 }
 
 QString MobileWebViewComponent::location() const {
-  return webView_ ? webView_->url().toString() : QString();
+  return native_ ? native_->url().toString() : QString();
 }
 
 std::optional<QRect> MobileWebViewComponent::viewPort() const {
-  if (!webView_) return std::nullopt;
+  if (!native_) return std::nullopt;
   const QWidget* s = stage();
   const QPointF origin = s ? QPointF(mapTo(s, QPoint(0, 0))) : QPointF(pos());
   return viewPortFor(origin, QSizeF(size()), devicePixelRatioF());
 }
 
-QString MobileWebViewComponent::title() const { return webView_ ? webView_->title() : QString(); }
+QString MobileWebViewComponent::title() const { return native_ ? native_->title() : QString(); }
 
-bool MobileWebViewComponent::isHistoryBackEnabled() const {
-  return webView_ && webView_->history()->canGoBack();
-}
+bool MobileWebViewComponent::isHistoryBackEnabled() const { return native_ && native_->canGoBack(); }
 
-bool MobileWebViewComponent::isHistoryForwardEnabled() const {
-  return webView_ && webView_->history()->canGoForward();
-}
+bool MobileWebViewComponent::isHistoryForwardEnabled() const { return native_ && native_->canGoForward(); }
 
 bool MobileWebViewComponent::isWebViewOnStage() const {
-  return webView_ && stage() && webView_->parentWidget() == stage() && !webView_->isHidden();
+  const QWidget* view = nativeWidget();
+  return view && stage() && view->parentWidget() == stage() && !view->isHidden();
 }
 
-// Makes the native view; answers whether it loaded the source. What a pending
-// commit is about to load is left to it, so nothing loads twice.
+// Makes the native view (loading the web view module on the first one);
+// answers whether it loaded the source. What a pending commit is about to
+// load is left to it, so nothing loads twice. Without the module there is no
+// view, and the component says so as an error.
 bool MobileWebViewComponent::createWebView() {
-  auto* view = new QWebEngineView();
-  auto* page = new MobileWebViewPage(profile(), view);
-  view->setPage(page);
-  setWebView(view);
-  connect(page, &QWebEnginePage::loadingChanged, this, &MobileWebViewComponent::onLoadingChanged);
-  connect(page, &MobileWebViewPage::locationChanging, this,
+  WebViewModule* module = WebViewModule::instance();
+  if (!module) {
+    qWarning("No web view: %s", qPrintable(WebViewModule::loadError()));
+    emit error(WebViewModule::loadError());
+    return false;
+  }
+  NativeWebView* view = module->createView(profile());
+  takeNativeView(view);
+  connect(view, &NativeWebView::loadSucceeded, this, &MobileWebViewComponent::complete);
+  connect(view, &NativeWebView::loadFailed, this, [this](const QString& message) {
+    endOwnCover();
+    emit error(message);
+  });
+  connect(view, &NativeWebView::locationChanging, this,
           [this](const QUrl& url) { emit locationChanging(url.toString()); });
-  connect(view, &QWebEngineView::urlChanged, this,
+  connect(view, &NativeWebView::urlChanged, this,
           [this](const QUrl& url) { emit locationChange(url.toString()); });
   placeWebView();
   if (autoLoad_ && !source_.isEmpty()) {
@@ -132,20 +151,6 @@ bool MobileWebViewComponent::createWebView() {
   }
   if (!content_.isNull() && !contentChanged_) loadText(content_, mimeType_);
   return false;
-}
-
-void MobileWebViewComponent::onLoadingChanged(const QWebEngineLoadingInfo& info) {
-  switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-      emit complete();
-      break;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-      endOwnCover();
-      emit error(info.errorString());
-      break;
-    default:
-      break;
-  }
 }
 
 // A page that failed to load ends the cover this component put up, and the
@@ -164,11 +169,11 @@ void MobileWebViewComponent::endOwnCover() {
 }
 
 void MobileWebViewComponent::loadText(const QString& text, const QString& type) {
-  if (!webView_) return;
+  if (!native_) return;
   QString mime = type.isEmpty() ? DEFAULT_MIME_TYPE : type;
   if (mime.startsWith(QLatin1String("text/")) && !mime.contains(QLatin1String("charset")))
     mime += QLatin1String(";charset=UTF-8");
-  webView_->setContent(text.toUtf8(), mime);
+  native_->setContent(text.toUtf8(), mime);
 }
 
 void MobileWebViewComponent::load(const QString& url) {
@@ -176,17 +181,17 @@ void MobileWebViewComponent::load(const QString& url) {
     source_ = url;
     sourceChanged_ = false;
   }
-  const bool loaded = !webView_ && createWebView();
-  if (!loaded && !source_.isEmpty()) webView_->load(QUrl(source_));
+  const bool loaded = !native_ && createWebView();
+  if (!loaded && native_ && !source_.isEmpty()) native_->load(QUrl(source_));
 }
 
 void MobileWebViewComponent::loadString(const QString& text, const QString& type) {
   setContent(text);
-  if (webView_) loadText(pageForText(text, htmlWrapper_), type);
+  if (native_) loadText(pageForText(text, htmlWrapper_), type);
 }
 
 void MobileWebViewComponent::commitProperties() {
-  if (!webView_) createWebView();
+  if (!native_) createWebView();
   if (visibilityChanged_) {
     visibilityChanged_ = false;
     if (snapshotVisible_ || coverVisible_) {
@@ -203,16 +208,17 @@ void MobileWebViewComponent::commitProperties() {
   }
   if (sourceChanged_) {
     sourceChanged_ = false;
-    if (autoLoad_ && !source_.isEmpty()) webView_->load(QUrl(source_));
+    if (native_ && autoLoad_ && !source_.isEmpty()) native_->load(QUrl(source_));
   }
 }
 
 void MobileWebViewComponent::placeWebView() {
-  if (!webView_) return;
+  QWidget* view = nativeWidget();
+  if (!view) return;
   const QWidget* s = stage();
   const QPointF origin = s ? QPointF(mapTo(s, QPoint(0, 0))) : QPointF(pos());
   // Widget geometry is in logical pixels; the density ratio is Qt's to apply.
-  webView_->setGeometry(viewPortFor(origin, QSizeF(size()), 1.0));
+  view->setGeometry(viewPortFor(origin, QSizeF(size()), 1.0));
 }
 
 void MobileWebViewComponent::measure() { setMeasuredSize({DEFAULT_WIDTH, DEFAULT_HEIGHT}); }
@@ -275,26 +281,27 @@ void MobileWebViewComponent::onAddedToStage() {
 void MobileWebViewComponent::onRemovedFromStage() {
   trackAncestors(false);
   if (snapshotLabel_ || !snapshotData_.isNull()) removeSnapshot();
-  if (webView_) {
-    webView_->hide();
-    webView_->setParent(nullptr);
+  if (QWidget* view = nativeWidget()) {
+    view->hide();
+    view->setParent(nullptr);
   }
 }
 
 void MobileWebViewComponent::putWebViewOnStage() {
   QWidget* s = stage();
-  if (!webView_ || !s) return;
-  if (webView_->parentWidget() != s) webView_->setParent(s);
+  QWidget* view = nativeWidget();
+  if (!view || !s) return;
+  if (view->parentWidget() != s) view->setParent(s);
   placeWebView();
-  webView_->show();
-  webView_->raise();
+  view->show();
+  view->raise();
   // Above the application's screens, never above its layers (the alert, the
   // busy overlay, the popups): they go back on top.
   if (auto* root = qobject_cast<ApplicationRoot*>(s)) root->layers()->restack();
 }
 
 void MobileWebViewComponent::takeWebViewOffStage() {
-  if (webView_) webView_->hide();
+  if (QWidget* view = nativeWidget()) view->hide();
 }
 
 void MobileWebViewComponent::hideWebView() { takeWebViewOffStage(); }
@@ -302,14 +309,14 @@ void MobileWebViewComponent::hideWebView() { takeWebViewOffStage(); }
 void MobileWebViewComponent::showWebView() { putWebViewOnStage(); }
 
 void MobileWebViewComponent::stop() {
-  if (webView_) webView_->stop();
+  if (native_) native_->stop();
 }
 
 void MobileWebViewComponent::dispose() {
-  if (QWebEngineView* view = webView_) {
-    webView_ = nullptr;
-    view->disconnect(this);
-    view->page()->disconnect(this);
+  if (NativeWebView* native = native_) {
+    native_ = nullptr;
+    native->disconnect(this);
+    QWidget* view = native->widget();
     view->hide();
     view->setParent(nullptr);
     // A dispose from inside one of the view's own signals (or a screen
@@ -362,8 +369,8 @@ void MobileWebViewComponent::setSnapshotMode(bool on) {
 }
 
 void MobileWebViewComponent::drawViewPortToBitmapData(QPixmap& target) const {
-  if (!webView_) return;
-  const QPixmap picture = webView_->grab();
+  if (!native_) return;
+  const QPixmap picture = native_->widget()->grab();
   if (picture.isNull()) return;  // the plain fill stays
   QPainter painter(&target);
   painter.drawPixmap(target.rect(), picture);
@@ -414,39 +421,40 @@ void MobileWebViewComponent::setCoverVisible(bool on) {
 // Keys count with navigation support: at the stage while on it, or else
 // only those that reach the native view (it has the focus).
 bool MobileWebViewComponent::hearsKeys() const {
-  if (!navigationSupport_ || !webView_) return false;
+  const QWidget* view = nativeWidget();
+  if (!navigationSupport_ || !view) return false;
   if (addKeyHandlerToStage_) return isOnStage();
   const QWidget* focus = QApplication::focusWidget();
-  return focus && (focus == webView_ || webView_->isAncestorOf(focus));
+  return focus && (focus == view || view->isAncestorOf(focus));
 }
 
 void MobileWebViewComponent::onBackKey(BackKeyEvent* event) {
-  if (!hearsKeys() || !webView_->history()->canGoBack()) return;
-  webView_->back();
+  if (!hearsKeys() || !native_->canGoBack()) return;
+  native_->back();
   event->preventDefault();
 }
 
 void MobileWebViewComponent::onKey(QKeyEvent* event) {
   if (event->key() != Qt::Key_Forward || !hearsKeys()) return;
-  if (webView_->history()->canGoForward()) webView_->forward();
+  if (native_->canGoForward()) native_->forward();
 }
 
 void MobileWebViewComponent::historyBack() {
-  if (webView_) webView_->back();
+  if (native_) native_->back();
 }
 
 void MobileWebViewComponent::historyForward() {
-  if (webView_) webView_->forward();
+  if (native_) native_->forward();
 }
 
 void MobileWebViewComponent::reload() {
-  if (webView_) webView_->reload();
+  if (native_) native_->reload();
 }
 
 void MobileWebViewComponent::assignFocus(const QString& direction) {
-  if (!webView_) return;
+  if (!native_) return;
   Qt::FocusReason reason = Qt::OtherFocusReason;
   if (direction == QLatin1String("top")) reason = Qt::TabFocusReason;
   if (direction == QLatin1String("bottom")) reason = Qt::BacktabFocusReason;
-  webView_->setFocus(reason);
+  native_->widget()->setFocus(reason);
 }

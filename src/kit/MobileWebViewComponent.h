@@ -14,10 +14,9 @@
 class BackKeyEvent;
 class QKeyEvent;
 class QLabel;
-class QWebEngineLoadingInfo;
+class NativeWebView;
 class QWebEngineProfile;
 class QWebEngineView;
-class MobileWebViewPage;
 class ProcessIndicatorView;
 
 // Shows a web page inside the application. The native web view is not one of
@@ -28,6 +27,9 @@ class ProcessIndicatorView;
 // get it out of the way while still showing something: a snapshot (a still
 // picture of the page stands in for it) and a loading cover (a dim rectangle
 // plus the busy overlay with "Loading..." until the owner lifts it).
+// The web engine itself is in the web view module (WebViewModule), loaded
+// when the first component makes its native view: a start that shows no web
+// page maps none of Qt WebEngine.
 class MobileWebViewComponent : public Component {
   Q_OBJECT
   Q_PROPERTY(bool isSnapshotVisible READ snapshotMode NOTIFY snapshotModeChanged)
@@ -59,7 +61,8 @@ class MobileWebViewComponent : public Component {
   ~MobileWebViewComponent() override;
 
   // The profile the native view is made with (the application's one
-  // off-the-record profile, WebViewProfile, when none is set). Takes effect when the next native view is made.
+  // off-the-record profile, WebViewModule::sharedProfile, when none is set).
+  // Takes effect when the next native view is made.
   void setProfile(QWebEngineProfile* profile);
   QWebEngineProfile* profile() const;
 
@@ -150,11 +153,11 @@ class MobileWebViewComponent : public Component {
  private:
   QWidget* stage() const;
   bool createWebView();
+  void takeNativeView(NativeWebView* view);
   void putWebViewOnStage();
   void takeWebViewOffStage();
   void takeCoverDown();
   void loadText(const QString& text, const QString& type);
-  void onLoadingChanged(const QWebEngineLoadingInfo& info);
   void endOwnCover();
   void placeWebView();
   void trackAncestors(bool on);
@@ -162,8 +165,13 @@ class MobileWebViewComponent : public Component {
   void onBackKey(BackKeyEvent* event);
   void onKey(QKeyEvent* event);
 
-  QPointer<QWebEngineView> webView_;
-  QPointer<QWebEngineProfile> profile_;
+  // The widget of the native view, or null.
+  QWidget* nativeWidget() const;
+
+  QPointer<NativeWebView> native_;
+  QWebEngineProfile* profile_ = nullptr;
+  // The profile's object: a profile deleted since is no longer used.
+  QPointer<QObject> profileGuard_;
   QString source_;
   QString content_;
   QString htmlWrapper_ = DEFAULT_HTML_WRAPPER;

@@ -1,21 +1,16 @@
 #include "kit/WebViewProfile.h"
 
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
+#include "kit/WebViewModule.h"
 
-namespace {
-QWebEngineProfile* g_profile = nullptr;
-}  // namespace
-
-// Never deleted: pages still waiting for their deletion at the end of the run
-// must not outlive their profile.
 QWebEngineProfile* WebViewProfile::shared() {
-  if (!g_profile) g_profile = new QWebEngineProfile();  // no storage name: off the record
-  return g_profile;
+  WebViewModule* module = WebViewModule::instance();
+  return module ? module->sharedProfile() : nullptr;
 }
 
-bool WebViewProfile::isMade() { return g_profile != nullptr; }
+bool WebViewProfile::isMade() {
+  return WebViewModule::isLoaded() && WebViewModule::instance()->isSharedProfileMade();
+}
 
 void WebViewProfile::deleteAllCookies() {
-  if (g_profile) g_profile->cookieStore()->deleteAllCookies();
+  if (WebViewModule::isLoaded()) WebViewModule::instance()->deleteSharedCookies();
 }

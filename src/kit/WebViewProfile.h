@@ -2,13 +2,15 @@
 
 class QWebEngineProfile;
 
-// The one browser profile of the application's web views: off the record
-// (nothing of the shop's pages is written to disk), made when the first web
-// view needs it and kept for the rest of the run.
+// The one browser profile of the application's web views, as the web view
+// module keeps it (WebViewModule::sharedProfile). Asking whether it is made,
+// or deleting its cookies, loads no web engine when no web view was made.
 class WebViewProfile {
  public:
   WebViewProfile() = delete;
 
+  // Loads the web view module when it is not yet loaded; nullptr when it
+  // cannot be loaded.
   static QWebEngineProfile* shared();
   // Whether shared() has made the profile; until then no web engine is loaded.
   static bool isMade();

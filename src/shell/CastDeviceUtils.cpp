@@ -350,6 +350,12 @@ std::shared_ptr<ICastDeviceHandler> CastDeviceUtils::currentDeviceHandler() {
   return currentHandler;
 }
 
+void CastDeviceUtils::setSelectedDevice(CastDeviceVOPtr device) { selectedDevice = std::move(device); }
+
+void CastDeviceUtils::setCurrentDeviceHandler(std::shared_ptr<ICastDeviceHandler> handler) {
+  currentHandler = std::move(handler);
+}
+
 CastDeviceVOPtr CastDeviceUtils::getSelectedDevice() {
   return selectedDevice;
 }

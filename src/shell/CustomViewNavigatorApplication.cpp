@@ -17,6 +17,7 @@
 #include "framework/BackKeyAdapter.h"
 #include "framework/BackKeyEvent.h"
 #include "framework/CallLater.h"
+#include "framework/FirstPaintReport.h"
 #include "framework/LayerHost.h"
 #include "framework/Scheduler.h"
 #include "framework/StyleReader.h"
@@ -302,6 +303,8 @@ void CustomViewNavigatorApplication::setupMainApplicationChildren() {
   if (!online && m_steps.isValidLoggedInUser())
     index = m_steps.localMovieCount() > 0 ? ViewsUtils::INDEX_MY_MOVIE : ViewsUtils::INDEX_MY_TV_SHOW;
   m_steps.goToViewBasedOnSelectedItem(index);
+  // A start-up benchmark hears when the first screen is painted (only when it asks).
+  if (View* first = m_navigator->activeView()) FirstPaintReport::watch(first, ViewController::viewIdOf(first));
   MobileUtils::setApplicationHasSetupComplete(true);
   CallLater::run(
       [this] {

@@ -76,12 +76,16 @@ TEST_F(ApplicationOnShop, OnlineStartClearsTheSessionAndOpensHome) {
   EXPECT_EQ(app->downloadManager(), nullptr);
   EXPECT_TRUE(ConfigData::deviceInfo.startsWith(OSUtils::getPlatformOS() + " - "));
   EXPECT_FALSE(ConfigData::deviceInfo.endsWith(" - "));
-  // Home needs no playback: the media module and Qt Multimedia stay unloaded.
+  // Home needs no playback and no web page: the media module, the web view
+  // module and the Qt modules only they link stay unloaded.
   QFile maps(QStringLiteral("/proc/self/maps"));
   ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
   const QByteArray mapped = maps.readAll();
+  EXPECT_TRUE(mapped.contains("libryvcore"));
   EXPECT_FALSE(mapped.contains("libQt6Multimedia"));
   EXPECT_FALSE(mapped.contains("libryvmedia"));
+  EXPECT_FALSE(mapped.contains("libQt6WebEngine"));
+  EXPECT_FALSE(mapped.contains("libryvwebview"));
 
   // Home right under the menu bar: on tablets it hides the action bar.
   const int bar = qRound(app->menuHeightForTablet());

@@ -136,11 +136,13 @@ class WebPageFixture : public ApplicationShopFixture {
       }
     FAIL() << "no button " << label.toStdString();
   }
-  // The shop's page requests (GET targets) in order.
+  // The requests the web pages themselves made (the web engine's, not the
+  // application's list requests behind the page), in order.
   QStringList pageRequests() const {
     QStringList out;
     for (const ShopRequest& r : shop.requests())
-      if (!r.target.startsWith("/images/") && r.target != "/favicon.ico" && (r.method == "GET" || !r.target.startsWith(LocalShop::kApiEntryPoint)))
+      if (r.header("User-Agent").contains("QtWebEngine") && !r.target.startsWith("/images/") &&
+          r.target != "/favicon.ico" && (r.method == "GET" || !r.target.startsWith(LocalShop::kApiEntryPoint)))
         out << QString::fromUtf8(r.method + " " + r.target);
     return out;
   }

@@ -1,4 +1,4 @@
-#include "kit/MobileWebViewPage.h"
+#include "kit/webview/MobileWebViewPage.h"
 
 MobileWebViewPage::MobileWebViewPage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent) {}
