@@ -350,12 +350,6 @@ std::shared_ptr<ICastDeviceHandler> CastDeviceUtils::currentDeviceHandler() {
   return currentHandler;
 }
 
-void CastDeviceUtils::setSelectedDevice(CastDeviceVOPtr device) { selectedDevice = std::move(device); }
-
-void CastDeviceUtils::setCurrentDeviceHandler(std::shared_ptr<ICastDeviceHandler> handler) {
-  currentHandler = std::move(handler);
-}
-
 CastDeviceVOPtr CastDeviceUtils::getSelectedDevice() {
   return selectedDevice;
 }

@@ -78,15 +78,13 @@ class CastDeviceUtils {
   static void cancelCurrentConnection();
 
   // The chosen device (nullptr: none); it stays chosen after its handler ended.
-  static void setSelectedDevice(CastDeviceVOPtr device);
   static CastDeviceVOPtr getSelectedDevice();
   // The chosen device's name; null when no device is chosen.
   static QString getSelectedCastDeviceName();
   // The chosen device's type number; -1 when none.
   static int getSelectedDeviceType();
   // The handler of the chosen device (nullptr: none); the device choice
-  // makes it, tests set their own.
-  static void setCurrentDeviceHandler(std::shared_ptr<ICastDeviceHandler> handler);
+  // makes it.
   static std::shared_ptr<ICastDeviceHandler> currentDeviceHandler();
   // The connected handler's platform token; null when there is no handler.
   static QString getConnectedDevicePlatformType();
