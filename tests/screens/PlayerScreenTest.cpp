@@ -158,7 +158,8 @@ TEST_P(PlayerScreenForms, ADownloadedTitlePlaysOfflineLicensedAndBackAsksBeforeL
   DRMManager::instance().setViewer(QString());  // as after a new start: only the store holds it
   shop.script("/drm/authenticate", ShopReply::drop());
   shop.script("/drm/license", ShopReply::drop());
-  shop.clearRequests();
+  // The home screen's own lists and pictures are no part of playing offline.
+  forgetTheHomeScreensRequests();
 
   auto title = DigitalItemVO::create();
   title->setVendorId("OWNED-1");

@@ -35,6 +35,7 @@
 #include "shell/Core_Search_Popup.h"
 #include "shell/FlexibleMenu.h"
 #include "shell/FlexibleMenuItem.h"
+#include "shell/Core_CastPlayerController.h"
 #include "shell/FlexibleMenuItem_Mobile.h"
 #include "shell/FlexibleMenuItem_Tablet.h"
 #include "shell/FlexibleMenu_Mobile.h"
@@ -106,6 +107,7 @@ const QHash<QString, const QMetaObject*>& hostTypes() {
       {"ActionBar", &ActionBar::staticMetaObject},
       {"ScrubBar", &ScrubBar::staticMetaObject},
       {"OptimisedVideoPlayerControlBar", &OptimisedVideoPlayerControlBar::staticMetaObject},
+      {"Core_CastPlayerController", &Core_CastPlayerController::staticMetaObject},
   };
   return types;
 }
