@@ -1,3 +1,4 @@
+#include <vector>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -149,7 +150,10 @@ TEST_F(DRMHandlerBehaviour, DRMDataFailuresAreToldInWords) {
       ASSERT_FALSE(indicatorLog.isEmpty());
       EXPECT_TRUE(indicatorLog.last().contains(row.expectProgress)) << indicatorLog.last().toStdString();
     }
-    EXPECT_EQ(successes, row.expectSuccesses);
+    // Compared as standard vectors: Qt's own comparison of two empty lists of
+    // bool hands a null pointer to memcmp.
+    EXPECT_EQ(std::vector<bool>(successes.begin(), successes.end()),
+              std::vector<bool>(row.expectSuccesses.begin(), row.expectSuccesses.end()));
     EXPECT_TRUE(shop.requestsTo("/drm/authenticate").isEmpty());
     if (QString(row.name).contains("query")) EXPECT_EQ(requestsContaining("query.f4m?x.metadata"), 1);
   }

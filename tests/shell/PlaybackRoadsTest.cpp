@@ -498,7 +498,8 @@ TEST_F(PlaybackRoads, ChoosingTheCastDeviceHandsOverTheBoughtDefinition) {
   choose("HD 720");
   ASSERT_TRUE(waitUntil([&] { return !device->loads().isEmpty() || CustomAlert::isShowing(); }));
   ASSERT_EQ(device->loads().size(), 1);
-  const CastDeviceProbe::Load& load = device->loads()[0];
+  // A copy: the probe's list may grow (and move) while the test reads it.
+  const CastDeviceProbe::Load load = device->loads()[0];
   EXPECT_EQ(load.link, shopLink("FOX-1002", "hd720", "cast.mp4"));
   EXPECT_EQ(item->playerLink(), load.link);
   EXPECT_EQ(load.imageUrl, item->imageUrl());
