@@ -70,6 +70,11 @@ class Core_DetailView : public Core_ItemList_View {
   virtual void createLayoutParts() {}
   void setParts(QBoxLayout* viewLayout, QLabel* titleLabel, QLabel* image);
 
+  // The shown title, replaced (a screen that comes to stand on another record).
+  void setContentData(const DigitalItemPtr& item) { m_contentData = item; }
+  // Shows the bitmap in the image at the packshot's size.
+  void showPackshot(const QImage& bitmap);
+
   virtual void updateViewLayout();
   virtual void loadPackshotImage();
   virtual void onImageLoadedComplete(const QImage& bitmap);
@@ -81,7 +86,6 @@ class Core_DetailView : public Core_ItemList_View {
   virtual void onReadMoreButtonClick();
 
  private:
-  void showPackshot(const QImage& bitmap);
   void applyLineLimit();
 
   DigitalItemPtr m_contentData;

@@ -80,6 +80,7 @@ const QList<LocalShop::Route>& LocalShop::routes() {
       {"POST", "/orvoMageApi/index/getLink/", false, Access::SignedSession, &LocalShop::videoLink},
       {"POST", "/orvoMageApi/index/getUserMovieList/", false, Access::SignedSession, &LocalShop::userMovieList},
       {"POST", "/orvoMageApi/index/getUserTVList/", false, Access::SignedSession, &LocalShop::userShowList},
+      {"POST", "/orvoMageApi/index/getTVEpisodes/", false, Access::SignedOptionalSession, &LocalShop::tvEpisodes},
       {"POST", "/orvoMageApi/promotion/checkPromotion", false, Access::Signed, &LocalShop::checkPromotion},
       {"POST", "/orvoMageApi/promotion/fulfillmentPromotionCondition", false, Access::Signed,
        &LocalShop::fulfilPromotionCondition},
