@@ -265,11 +265,17 @@ void Core_DetailView_TVShow::onDeletingEpisodeEvent(const AccessEvent& event) {
 void Core_DetailView_TVShow::deleteEpisode(const DigitalItemPtr& episode, QPointer<QWidget> row) {
   QPointer<Core_DetailView_TVShow> self(this);
   if (!episode->downloadLink().isEmpty()) {
+    bool deleted = false;
     try {
-      AIR_DownloadController::deleteDownload(episode->downloadLink());
+      deleted = AIR_DownloadController::deleteDownload(episode->downloadLink());
     } catch (const std::exception& e) {
       ProcessIndicator::error(QString::fromUtf8(e.what()));
       return;
+    }
+    // A row the download manager does not hold goes all the same, with its files.
+    if (!deleted && episode->id() > 0) {
+      if (!episode->fileName().isEmpty()) AIRAppUtils::deleteFileWithLocation(episode->fileLocation(), episode->fileName());
+      AIRAppUtils::deleteLocalContentInformation(episode);
     }
     m_localEpisodes.removeAll(episode);
     removeShowIfNoEpisodeLeft();
@@ -288,6 +294,9 @@ void Core_DetailView_TVShow::deleteEpisode(const DigitalItemPtr& episode, QPoint
     return;
   }
   Core_EpisodeItemRenderer::clearLocalFields(*twin);
+  // The twin may be the record the download was asked with: it is no row any more.
+  (*twin)->setId(0);
+  (*twin)->setTvShowId(0);
   replaceItemAt(index, *twin);
 }
 

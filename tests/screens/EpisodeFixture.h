@@ -170,6 +170,42 @@ class EpisodeFixture : public DRMShopFixtureOn<ApplicationShopFixture> {
         },
         30000);
   }
+  // A show's row on the device, with its poster file in the viewer's folder.
+  DigitalItemPtr deviceShow(const QString& vendor, const QString& title) {
+    DigitalItemPtr show = DigitalItemVO::create();
+    show->setVendorId(vendor);
+    show->setTitle(title);
+    show->setPosterFileName(vendor + ".png");
+    QFile poster(QDir(userFolder()).filePath(vendor + ".png"));
+    EXPECT_TRUE(poster.open(QIODevice::WriteOnly));
+    poster.write("png");
+    const QList<DigitalItemPtr> rows = DatabaseUtils::insertTVShows(show);
+    EXPECT_EQ(rows.size(), 1);
+    return rows.value(0);
+  }
+  // An episode's row on the device (its link the shop's), complete or not.
+  DigitalItemPtr deviceEpisode(const DigitalItemPtr& show, const QString& vendor, const QString& title,
+                               bool complete = true) {
+    DigitalItemPtr episode = DigitalItemVO::create();
+    episode->setVendorId(vendor);
+    episode->setTitle(title);
+    episode->setTvShowId(show->id());
+    episode->setFileName(vendor + "_sd480.mp4");
+    episode->setDownloadLink(shop.baseUrl() + "/media/" + vendor + "/sd480/" + vendor + "_sd480.mp4");
+    QFile video(QDir(userFolder()).filePath(vendor + "_sd480.mp4"));
+    EXPECT_TRUE(video.open(QIODevice::WriteOnly));
+    video.write("video");
+    const QList<DigitalItemPtr> rows = DatabaseUtils::insertEpisode(episode);
+    EXPECT_EQ(rows.size(), 1);
+    DigitalItemPtr row = rows.value(0);
+    if (row && complete) {
+      row->setIsComplete(true);
+      DatabaseUtils::updateVideoDownloadComplete(row);
+    }
+    return row;
+  }
+  int requestsTo(const QString& endpoint) const { return int(shop.requestsTo(LocalShop::apiPath(endpoint.toUtf8())).size()); }
+
   void shoot(const QString& name) {
     settle();
     const QImage shot = app->grab().toImage();
