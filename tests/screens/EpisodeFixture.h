@@ -176,12 +176,13 @@ class EpisodeFixture : public DRMShopFixtureOn<ApplicationShopFixture> {
     show->setVendorId(vendor);
     show->setTitle(title);
     show->setPosterFileName(vendor + ".png");
-    QFile poster(QDir(userFolder()).filePath(vendor + ".png"));
-    EXPECT_TRUE(poster.open(QIODevice::WriteOnly));
-    poster.write("png");
+    QImage poster(200, 300, QImage::Format_RGB32);
+    poster.fill(QColor(0x3C6E8F));
+    EXPECT_TRUE(poster.save(QDir(userFolder()).filePath(vendor + ".png")));
     const QList<DigitalItemPtr> rows = DatabaseUtils::insertTVShows(show);
     EXPECT_EQ(rows.size(), 1);
-    return rows.value(0);
+    // As My TV Shows hands it over: its packshot is the poster file.
+    return AIRAppUtils::setLocalImageLinkForArray(rows).value(0);
   }
   // An episode's row on the device (its link the shop's), complete or not.
   DigitalItemPtr deviceEpisode(const DigitalItemPtr& show, const QString& vendor, const QString& title,
