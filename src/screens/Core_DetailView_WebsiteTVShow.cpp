@@ -1,11 +1,13 @@
 #include "screens/Core_DetailView_WebsiteTVShow.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include "framework/CallLater.h"
 #include "kit/CustomAlert.h"
+#include "kit/DynamicContentList.h"
 #include "kit/PurchaseButton.h"
+#include "screens/DetailViewParts.h"
 #include "services/RatingUtils.h"
 #include "shell/AIRAppUtils.h"
 #include "shell/ViewController.h"
@@ -27,23 +29,39 @@ QString Core_DetailView_WebsiteTVShow::ownSeasonLabel(const QString& kind, const
 }
 
 void Core_DetailView_WebsiteTVShow::setTVShowParts(const TVShowParts& parts) {
-  m_titleDescription = parts.titleDescription;
-  m_subInfoRating = parts.subInfoRating;
-  m_subInfoGenre = parts.subInfoGenre;
-  m_subInfoRuntime = parts.subInfoRuntime;
-  m_subInfoDirectors = parts.subInfoDirectors;
-  m_subInfoActors = parts.subInfoActors;
+  setTextLabels(parts);
   m_ownSeasonButton = parts.ownSeasonButton;
   m_definitionBtnBar = parts.definitionBtnBar;
   m_detailGroup = parts.detailGroup;
-  const std::pair<QWidget*, const char*> names[] = {
-      {m_titleDescription, "titleDescription"},  {m_subInfoRating, "subInfo_rating"},
-      {m_subInfoGenre, "subInfo_genre"},          {m_subInfoRuntime, "subInfo_runtime"},
-      {m_subInfoDirectors, "subInfo_directors"},  {m_subInfoActors, "subInfo_actors"},
-      {m_ownSeasonButton, "ownSeasonButton"},     {m_definitionBtnBar, "definitionBtnBar"},
-      {m_detailGroup, "detailGroup"}};
+  const std::pair<QWidget*, const char*> names[] = {{m_ownSeasonButton, "ownSeasonButton"},
+                                                    {m_definitionBtnBar, "definitionBtnBar"},
+                                                    {m_detailGroup, "detailGroup"}};
   for (const auto& [widget, name] : names)
     if (widget) widget->setObjectName(QLatin1String(name));
+}
+
+void Core_DetailView_WebsiteTVShow::addSeasonParts(QWidget* group, QVBoxLayout* column, bool wideButton,
+                                                   TVShowParts* parts) {
+  const StyleReader s = styles();
+  auto* actions = new QHBoxLayout;
+  actions->setSpacing(s.integer(QStringLiteral("detailGap"), 12));
+  auto* bar = new ButtonBar(group);
+  bar->setStyleName(QStringLiteral("definitionButtonBar"));
+  actions->addWidget(bar, 0, Qt::AlignVCenter);
+  auto* own = new PurchaseButton(group);
+  own->setStyleName(QStringLiteral("purchaseButton"));
+  if (wideButton) own->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  actions->addWidget(own, wideButton ? 1 : 0, Qt::AlignVCenter);
+  if (!wideButton) actions->addStretch(1);
+  column->addLayout(actions);
+  QLabel* synopsis = DetailViewParts::label(group, s, QStringLiteral("synopsis"));
+  column->addWidget(synopsis);
+  if (DynamicContentList* list = itemList()) column->addWidget(list, 1);
+  else column->addStretch(1);
+  parts->titleDescription = synopsis;
+  parts->ownSeasonButton = own;
+  parts->definitionBtnBar = bar;
+  parts->detailGroup = group;
 }
 
 QVariantMap Core_DetailView_WebsiteTVShow::purchaseOptions() const {
@@ -52,14 +70,6 @@ QVariantMap Core_DetailView_WebsiteTVShow::purchaseOptions() const {
 
 void Core_DetailView_WebsiteTVShow::createChildren() {
   Core_DetailView_TVShow::createChildren();
-  const DigitalItemPtr show = contentData();
-  setDataForLabel(m_titleDescription, show ? show->synopsis() : QString());
-  setDataForLabel(m_subInfoRating, show ? show->subInfo_rating() : QString());
-  setDataForLabel(m_subInfoGenre, show ? show->subInfo_genre() : QString());
-  setDataForLabel(m_subInfoRuntime, show ? show->subInfo_runTime() : QString(), RUNTIME_SUFFIX);
-  setDataForLabel(m_subInfoDirectors, show ? show->subInfo_directors() : QString());
-  setDataForLabel(m_subInfoActors, show ? show->subInfo_actors() : QString());
-
   const QVariantMap options = purchaseOptions();
   if (options.isEmpty()) {
     // No option to offer: neither the bar nor the button shows.
@@ -81,14 +91,6 @@ void Core_DetailView_WebsiteTVShow::createChildren() {
     connect(m_ownSeasonButton, &Button::clicked, this, &Core_DetailView_WebsiteTVShow::onOwnSeasonButtonClick);
   const ViewDataPtr cache = data() ? data()->dataCache() : nullptr;
   if (!cache || !cache->contains(CACHE_SELECTED_DEFINITION)) onDefinitionButtonBarIndexChange();
-}
-
-void Core_DetailView_WebsiteTVShow::onViewCreationComplete() {
-  Core_DetailView_TVShow::onViewCreationComplete();
-  QPointer<Core_DetailView_WebsiteTVShow> self(this);
-  CallLater::run([self] {
-    if (self) self->addReadMoreButtonIfApplicable(self->m_titleDescription);
-  }, this);
 }
 
 QString Core_DetailView_WebsiteTVShow::definitionInUse() const {

@@ -7,6 +7,7 @@
 #include "screens/Core_DetailView_TVShow.h"
 
 class QLabel;
+class QVBoxLayout;
 
 // A TV show's detail screen ("tvShowsDetailsView"): the show's texts ("N/A"
 // for what is missing, the runtime in minutes), the bar that chooses the
@@ -17,9 +18,8 @@ class QLabel;
 // without option), and the season's episodes. Across visits
 // data()->dataCache() keeps the chosen definition ("selectedDefinition").
 //
-// Layout classes hand over the parts with setTVShowParts: the labels
-// titleDescription, subInfo_rating, subInfo_genre, subInfo_runtime,
-// subInfo_directors, subInfo_actors, the ownSeasonButton, the
+// Layout classes hand over the parts with setTVShowParts: the texts
+// (Core_DetailView::setTextLabels), the ownSeasonButton, the
 // definitionBtnBar and the detailGroup; titleLabel, image and the layout
 // through setParts; the layout places itemList().
 class Core_DetailView_WebsiteTVShow : public Core_DetailView_TVShow {
@@ -27,7 +27,6 @@ class Core_DetailView_WebsiteTVShow : public Core_DetailView_TVShow {
  public:
   static inline const QString CACHE_SELECTED_DEFINITION = QStringLiteral("selectedDefinition");
   static inline const QString WATCH_NOW_LABEL = QStringLiteral("Watch Now");
-  static inline const QString RUNTIME_SUFFIX = QStringLiteral("minutes");
   static inline const QString RATING_QUESTION = QStringLiteral(" Do you want to continue?");
 
   explicit Core_DetailView_WebsiteTVShow(QWidget* parent = nullptr);
@@ -36,32 +35,23 @@ class Core_DetailView_WebsiteTVShow : public Core_DetailView_TVShow {
   // "OWN SD $" and the price with two decimals, a season owned "Watch Now".
   static QString ownSeasonLabel(const QString& kind, const QVariantMap& option);
 
-  QLabel* titleDescription() const { return m_titleDescription; }
-  QLabel* subInfoRating() const { return m_subInfoRating; }
-  QLabel* subInfoGenre() const { return m_subInfoGenre; }
-  QLabel* subInfoRuntime() const { return m_subInfoRuntime; }
-  QLabel* subInfoDirectors() const { return m_subInfoDirectors; }
-  QLabel* subInfoActors() const { return m_subInfoActors; }
   PurchaseButton* ownSeasonButton() const { return m_ownSeasonButton; }
   ButtonBar* definitionBtnBar() const { return m_definitionBtnBar; }
   QWidget* detailGroup() const { return m_detailGroup; }
 
  protected:
-  struct TVShowParts {
-    QLabel* titleDescription = nullptr;
-    QLabel* subInfoRating = nullptr;
-    QLabel* subInfoGenre = nullptr;
-    QLabel* subInfoRuntime = nullptr;
-    QLabel* subInfoDirectors = nullptr;
-    QLabel* subInfoActors = nullptr;
+  struct TVShowParts : DetailTexts {
     PurchaseButton* ownSeasonButton = nullptr;
     ButtonBar* definitionBtnBar = nullptr;
     QWidget* detailGroup = nullptr;
   };
   void setTVShowParts(const TVShowParts& parts);
+  // The layouts' common end in group's column: the definition bar beside the
+  // season button (as wide as it may be when wide), the synopsis and the
+  // episode list taking the rest; the parts made go into parts.
+  void addSeasonParts(QWidget* group, QVBoxLayout* column, bool wideButton, TVShowParts* parts);
 
   void createChildren() override;
-  void onViewCreationComplete() override;
   void embedDataCacheToItemList() override;
   void onViewDeActiveHandler() override;
   QString definitionInUse() const override;
@@ -73,12 +63,6 @@ class Core_DetailView_WebsiteTVShow : public Core_DetailView_TVShow {
  private:
   QVariantMap purchaseOptions() const;
 
-  QPointer<QLabel> m_titleDescription;
-  QPointer<QLabel> m_subInfoRating;
-  QPointer<QLabel> m_subInfoGenre;
-  QPointer<QLabel> m_subInfoRuntime;
-  QPointer<QLabel> m_subInfoDirectors;
-  QPointer<QLabel> m_subInfoActors;
   QPointer<PurchaseButton> m_ownSeasonButton;
   QPointer<ButtonBar> m_definitionBtnBar;
   QPointer<QWidget> m_detailGroup;

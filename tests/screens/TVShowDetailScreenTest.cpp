@@ -81,19 +81,25 @@ TEST_F(TVShowDetail, BuyingASeasonOrAnEpisode) {
   start(false, false);
   Core_DetailView_WebsiteTVShow* screen = openShow(fetch(3003));
   ASSERT_NE(screen, nullptr);
-  // Signed out: the sign-in alert, for the season and for an episode.
-  for (Button* press : {static_cast<Button*>(screen->ownSeasonButton()),
-                        buttonLabelled(rowTitled(screen, "Episode 1: First Light"), "$2.49")}) {
-    ASSERT_NE(press, nullptr);
-    press->click();
+  // Signed out: the sign-in alert, for the season and for an episode (it
+  // opens the sign-in screen in place of the stack).
+  for (const char* press : {"season", "episode"}) {
+    SCOPED_TRACE(press);
+    screen = openShow(fetch(3003));
+    ASSERT_NE(screen, nullptr);
+    Button* button = QString(press) == "season"
+                         ? static_cast<Button*>(screen->ownSeasonButton())
+                         : buttonLabelled(rowTitled(screen, "Episode 1: First Light"), "$2.49");
+    ASSERT_NE(button, nullptr);
+    button->click();
     settle();
     EXPECT_EQ(alertMessage(), AIRMessageUtils::REQUIRED_LOGIN);
     CustomAlert::cancel();
     settle();
-    ViewController::popToPreviousView();  // the sign-in screen
-    settle();
+    EXPECT_EQ(activeViewId(), "loginView");
   }
-  ASSERT_EQ(active(), screen);
+  screen = openShow(fetch(3003));
+  ASSERT_NE(screen, nullptr);
   signInModel();
   // An episode: its product id, its title up to the colon and its price.
   buttonLabelled(rowTitled(screen, "Episode 1: First Light"), "$2.49")->click();
