@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/AlertAnswers.h"
 #include "downloads/AIR_DownloadController.h"
 #include "downloads/DatabaseUtils.h"
 #include "framework/Button.h"
@@ -122,16 +123,8 @@ class EpisodeFixture : public DRMShopFixtureOn<ApplicationShopFixture> {
     return nullptr;
   }
   // Taps the showing alert's button with this label.
-  static void choose(const QString& label) {
-    ASSERT_NE(CustomAlert::view(), nullptr);
-    for (Button* button : CustomAlert::view()->buttonControls())
-      if (button->label() == label) {
-        button->click();
-        return;
-      }
-    FAIL() << "no button " << label.toStdString();
-  }
-  static QString alertMessage() { return CustomAlert::view() ? CustomAlert::view()->message() : QString(); }
+  static void choose(const QString& label) { AlertAnswers::choose(label); }
+  static QString alertMessage() { return AlertAnswers::message(); }
 
   // Packages the episode's download under its catalogue link.
   void publish(const QString& vendor, int size = 300000) {
