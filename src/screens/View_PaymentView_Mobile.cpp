@@ -1,0 +1,124 @@
+#include "screens/View_PaymentView_Mobile.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "screens/PaymentViewParts.h"
+#include "shell/MobileUtils.h"
+#include "shell/ScreenRegistry.h"
+
+View_PaymentView_Mobile::View_PaymentView_Mobile(QWidget* parent) : Core_PaymentView(parent) {}
+
+void View_PaymentView_Mobile::createLayoutParts() {
+  using P = PaymentViewParts;
+  const StyleReader s = styles();
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroller = new Scroller(this);
+  scroller->setObjectName(QStringLiteral("scroller"));
+  outer->addWidget(scroller);
+
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("checkoutPage"));
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(s.padding(QStringLiteral("viewPadding")).margins());
+  if (s.has(QStringLiteral("gap"))) column->setSpacing(s.integer(QStringLiteral("gap")));
+
+  Parts parts;
+  parts.scroller = scroller;
+  auto* header = new QHBoxLayout;
+  header->setSpacing(12);
+  parts.image = new QLabel(page);
+  parts.image->setObjectName(QStringLiteral("image"));
+  header->addWidget(parts.image, 0, Qt::AlignTop);
+  parts.orderDetail = P::label(page, s, QStringLiteral("orderDetail"), QStringLiteral("order"));
+  header->addWidget(parts.orderDetail, 1, Qt::AlignVCenter);
+  column->addLayout(header);
+
+  auto* voucherGroup = new QWidget(page);
+  voucherGroup->setObjectName(QStringLiteral("voucherGroup"));
+  QVBoxLayout* voucher = P::group(voucherGroup, s);
+  m_voucherHeading = P::label(voucherGroup, s, QStringLiteral("voucherHeading"), QStringLiteral("heading"));
+  m_voucherHeading->setText(P::VOUCHER_STEP);
+  voucher->addWidget(m_voucherHeading);
+  parts.voucherTextInput = P::input(voucherGroup, QStringLiteral("voucherTextInput"), P::VOUCHER_PROMPT);
+  voucher->addWidget(parts.voucherTextInput);
+  parts.redeemVoucherButton = P::button(voucherGroup, QStringLiteral("redeemVoucherButton"), P::REDEEM_LABEL,
+                                        QStringLiteral("accountSecondaryButton"));
+  voucher->addWidget(parts.redeemVoucherButton);
+  parts.promotionVoucherLabel =
+      P::label(voucherGroup, s, QStringLiteral("promotionVoucherLabel"), QStringLiteral("voucher"));
+  voucher->addWidget(parts.promotionVoucherLabel);
+  column->addWidget(voucherGroup);
+
+  parts.updateCreditCardButton = P::button(page, QStringLiteral("updateCreditCardButton"), P::UPDATE_CARD_LABEL,
+                                           QStringLiteral("accountSecondaryButton"));
+  column->addWidget(parts.updateCreditCardButton);
+  m_openPanelButton =
+      P::button(page, QStringLiteral("openPanelButton"), OPEN_PANEL_LABEL, QStringLiteral("accountButton"));
+  connect(m_openPanelButton, &Button::clicked, this, &View_PaymentView_Mobile::onOpenPanelButtonClick);
+  column->addWidget(m_openPanelButton);
+
+  m_panel = new SkinnableContainer(page);
+  m_panel->setObjectName(QStringLiteral("completePaymentPopup"));
+  m_panel->setStyleName(QStringLiteral("completePaymentPopup"));
+  m_panel->setContentMargins(16, 16, 16, 16);
+  if (s.has(QStringLiteral("detailGap"))) m_panel->setGap(s.integer(QStringLiteral("detailGap")));
+  m_panelHeading = P::label(m_panel, s, QStringLiteral("panelHeading"), QStringLiteral("heading"));
+  m_panelHeading->setText(PANEL_HEADING);
+  m_panel->addElement(m_panelHeading);
+  parts.ccvTextInput = P::input(m_panel, QStringLiteral("ccvTextInput"), P::CCV_PROMPT);
+  m_panel->addElement(parts.ccvTextInput);
+  parts.checkoutButton =
+      P::button(m_panel, QStringLiteral("checkoutButton"), P::CHECKOUT_LABEL, QStringLiteral("accountButton"));
+  m_panel->addElement(parts.checkoutButton);
+  m_closePanelButton = P::button(m_panel, QStringLiteral("closePanelButton"), CLOSE_PANEL_LABEL,
+                                 QStringLiteral("accountSecondaryButton"));
+  connect(m_closePanelButton, &Button::clicked, this, &View_PaymentView_Mobile::onClosePanelButtonClick);
+  m_panel->addElement(m_closePanelButton);
+  m_panel->hide();
+  column->addWidget(m_panel);
+  column->addStretch(1);
+
+  scroller->setContent(page);
+  setParts(parts);
+}
+
+void View_PaymentView_Mobile::onOpenPanelButtonClick() {
+  if (currentState() == STATE_NO_CVV_REQUIRED) {
+    onCheckoutButtonClickEvent();
+    return;
+  }
+  MobileUtils::removeAppFocus();
+  if (voucherTextInput()) voucherTextInput()->setEnabled(false);
+  if (ccvTextInput()) {
+    ccvTextInput()->setText(QString());
+    ccvTextInput()->setEnabled(true);
+  }
+  if (m_panel) m_panel->show();
+}
+
+void View_PaymentView_Mobile::onClosePanelButtonClick() {
+  MobileUtils::removeAppFocus();
+  if (ccvTextInput()) ccvTextInput()->setEnabled(false);
+  if (voucherTextInput()) voucherTextInput()->setEnabled(true);
+  if (m_panel) m_panel->hide();
+}
+
+void View_PaymentView_Mobile::commitState(const QString& state) {
+  if (m_voucherHeading)
+    m_voucherHeading->setText(state == STATE_NORMAL ? PaymentViewParts::VOUCHER_STEP
+                                                    : PaymentViewParts::VOUCHER_APPLIED_STEP);
+  const bool free = state == STATE_NO_CVV_REQUIRED;
+  if (m_openPanelButton) m_openPanelButton->setLabel(free ? PaymentViewParts::CHECKOUT_LABEL : OPEN_PANEL_LABEL);
+  if (m_panelHeading) m_panelHeading->setText(free ? PaymentViewParts::COMPLETE_STEP : PANEL_HEADING);
+  if (free && m_panel) m_panel->hide();
+}
+
+void View_PaymentView_Mobile::onViewDeActiveHandler() {
+  if (m_openPanelButton) disconnect(m_openPanelButton, &Button::clicked, this, nullptr);
+  if (m_closePanelButton) disconnect(m_closePanelButton, &Button::clicked, this, nullptr);
+  Core_PaymentView::onViewDeActiveHandler();
+}
+
+RYV_REGISTER_SCREEN(View_PaymentView_Mobile)
