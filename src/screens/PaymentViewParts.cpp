@@ -15,8 +15,16 @@ QVBoxLayout* PaymentViewParts::group(QWidget* widget, const StyleReader& s) {
   return layout;
 }
 
-StepLabel* PaymentViewParts::step(QWidget* parent, int number, const QString& name) {
+StepLabel* PaymentViewParts::step(QWidget* parent, const StyleReader& s, int number, const QString& name) {
   auto* step = new StepLabel(parent);
+  // The name takes the headings' look (its label inherits the palette and the font).
+  QPalette palette = step->palette();
+  palette.setColor(QPalette::WindowText, s.color(QStringLiteral("headingColor"), QColor(Qt::white)));
+  step->setPalette(palette);
+  QFont font = step->font();
+  font.setPixelSize(s.integerNonZero(QStringLiteral("headingFontSize"), 18));
+  font.setBold(s.flag(QStringLiteral("headingBold")));
+  step->setFont(font);
   step->setObjectName(QStringLiteral("step%1").arg(number));
   step->setNumber(number);
   step->setLabel(name);

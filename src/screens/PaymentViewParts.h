@@ -29,7 +29,8 @@ class PaymentViewParts {
 
   // A vertical group with the screen's "detailGap" (when set) and no margins.
   static QVBoxLayout* group(QWidget* widget, const StyleReader& screenStyles);
-  static StepLabel* step(QWidget* parent, int number, const QString& name);
+  // A numbered heading in the screen's heading look (headingColor, headingFontSize, headingBold).
+  static StepLabel* step(QWidget* parent, const StyleReader& screenStyles, int number, const QString& name);
   static QLabel* label(QWidget* parent, const StyleReader& screenStyles, const QString& id, const QString& kind);
   static TextInput* input(QWidget* parent, const QString& id, const QString& prompt);
   static Button* button(QWidget* parent, const QString& id, const QString& label, const QString& styleName);

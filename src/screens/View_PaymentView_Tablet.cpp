@@ -29,7 +29,7 @@ void View_PaymentView_Tablet::createLayoutParts() {
   auto* orderColumn = new QWidget(page);
   orderColumn->setObjectName(QStringLiteral("orderGroup"));
   QVBoxLayout* order = P::group(orderColumn, s);
-  m_orderStep = P::step(orderColumn, 1, P::ORDER_STEP);
+  m_orderStep = P::step(orderColumn, s, 1, P::ORDER_STEP);
   order->addWidget(m_orderStep);
   parts.image = new QLabel(orderColumn);
   parts.image->setObjectName(QStringLiteral("image"));
@@ -41,7 +41,7 @@ void View_PaymentView_Tablet::createLayoutParts() {
   auto* voucherColumn = new QWidget(page);
   voucherColumn->setObjectName(QStringLiteral("voucherGroup"));
   QVBoxLayout* voucher = P::group(voucherColumn, s);
-  m_voucherStep = P::step(voucherColumn, 2, P::VOUCHER_STEP);
+  m_voucherStep = P::step(voucherColumn, s, 2, P::VOUCHER_STEP);
   voucher->addWidget(m_voucherStep);
   parts.voucherTextInput = P::input(voucherColumn, QStringLiteral("voucherTextInput"), P::VOUCHER_PROMPT);
   voucher->addWidget(parts.voucherTextInput);
@@ -56,7 +56,7 @@ void View_PaymentView_Tablet::createLayoutParts() {
   auto* paymentColumn = new QWidget(page);
   paymentColumn->setObjectName(QStringLiteral("paymentGroup"));
   QVBoxLayout* payment = P::group(paymentColumn, s);
-  m_paymentStep = P::step(paymentColumn, 3, P::PAYMENT_STEP);
+  m_paymentStep = P::step(paymentColumn, s, 3, P::PAYMENT_STEP);
   payment->addWidget(m_paymentStep);
   parts.updateCreditCardButton = P::button(paymentColumn, QStringLiteral("updateCreditCardButton"),
                                            P::UPDATE_CARD_LABEL, QStringLiteral("accountSecondaryButton"));
