@@ -3,10 +3,48 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "framework/Button.h"
+#include "framework/Scroller.h"
 #include "framework/StyleReader.h"
 #include "kit/StepLabel.h"
+#include "kit/TextInput.h"
 #include "screens/AccountFormParts.h"
 #include "screens/DetailViewParts.h"
+
+QBoxLayout* PaymentViewParts::scrolledPage(QWidget* screen, const StyleReader& s, QBoxLayout::Direction direction,
+                                           Scroller** made) {
+  auto* outer = new QVBoxLayout(screen);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroller = new Scroller(screen);
+  scroller->setObjectName(QStringLiteral("scroller"));
+  outer->addWidget(scroller);
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("checkoutPage"));
+  page->setContentsMargins(s.padding(QStringLiteral("viewPadding")).margins());
+  scroller->setContent(page);
+  auto* layout = new QBoxLayout(direction, page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  if (s.has(QStringLiteral("gap"))) layout->setSpacing(s.integer(QStringLiteral("gap")));
+  *made = scroller;
+  return layout;
+}
+
+QLabel* PaymentViewParts::poster(QWidget* parent) {
+  auto* image = new QLabel(parent);
+  image->setObjectName(QStringLiteral("image"));
+  return image;
+}
+
+void PaymentViewParts::addVoucherControls(QVBoxLayout* group, const StyleReader& s, TextInput** input,
+                                          Button** redeem, QLabel** appliedCode) {
+  QWidget* parent = group->parentWidget();
+  *input = PaymentViewParts::input(parent, QStringLiteral("voucherTextInput"), VOUCHER_PROMPT);
+  group->addWidget(*input);
+  *redeem = button(parent, QStringLiteral("redeemVoucherButton"), REDEEM_LABEL, QStringLiteral("accountSecondaryButton"));
+  group->addWidget(*redeem);
+  *appliedCode = label(parent, s, QStringLiteral("promotionVoucherLabel"), QStringLiteral("voucher"));
+  group->addWidget(*appliedCode);
+}
 
 QVBoxLayout* PaymentViewParts::group(QWidget* widget, const StyleReader& s) {
   auto* layout = new QVBoxLayout(widget);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QString>
 
 class Button;
+class Scroller;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
@@ -27,6 +29,16 @@ class PaymentViewParts {
   inline static const QString CCV_PROMPT = QStringLiteral("CCV");
   inline static const QString VOUCHER_PROMPT = QStringLiteral("Voucher code");
 
+  // The screen's scrolled page: a Scroller ("scroller") filling the screen whose content is the page
+  // ("checkoutPage", margins from the style "viewPadding"). Returns the page's layout in that direction,
+  // with the style "gap" when set.
+  static QBoxLayout* scrolledPage(QWidget* screen, const StyleReader& screenStyles, QBoxLayout::Direction direction,
+                                  Scroller** scroller);
+  // The poster label ("image").
+  static QLabel* poster(QWidget* parent);
+  // The voucher input, the redeem button and the applied code's label, added to group in this order.
+  static void addVoucherControls(QVBoxLayout* group, const StyleReader& screenStyles, TextInput** input,
+                                 Button** redeem, QLabel** appliedCode);
   // A vertical group with the screen's "detailGap" (when set) and no margins.
   static QVBoxLayout* group(QWidget* widget, const StyleReader& screenStyles);
   // A numbered heading in the screen's heading look (headingColor, headingFontSize, headingBold).

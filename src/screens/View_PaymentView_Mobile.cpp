@@ -12,24 +12,14 @@ View_PaymentView_Mobile::View_PaymentView_Mobile(QWidget* parent) : Core_Payment
 void View_PaymentView_Mobile::createLayoutParts() {
   using P = PaymentViewParts;
   const StyleReader s = styles();
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroller = new Scroller(this);
-  scroller->setObjectName(QStringLiteral("scroller"));
-  outer->addWidget(scroller);
-
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("checkoutPage"));
-  auto* column = new QVBoxLayout(page);
-  column->setContentsMargins(s.padding(QStringLiteral("viewPadding")).margins());
-  if (s.has(QStringLiteral("gap"))) column->setSpacing(s.integer(QStringLiteral("gap")));
-
   Parts parts;
+  Scroller* scroller = nullptr;
+  QBoxLayout* column = P::scrolledPage(this, s, QBoxLayout::TopToBottom, &scroller);
+  QWidget* page = scroller->content();
   parts.scroller = scroller;
   auto* header = new QHBoxLayout;
   header->setSpacing(12);
-  parts.image = new QLabel(page);
-  parts.image->setObjectName(QStringLiteral("image"));
+  parts.image = P::poster(page);
   header->addWidget(parts.image, 0, Qt::AlignTop);
   parts.orderDetail = P::label(page, s, QStringLiteral("orderDetail"), QStringLiteral("order"));
   header->addWidget(parts.orderDetail, 1, Qt::AlignVCenter);
@@ -41,14 +31,13 @@ void View_PaymentView_Mobile::createLayoutParts() {
   m_voucherHeading = P::label(voucherGroup, s, QStringLiteral("voucherHeading"), QStringLiteral("heading"));
   m_voucherHeading->setText(P::VOUCHER_STEP);
   voucher->addWidget(m_voucherHeading);
-  parts.voucherTextInput = P::input(voucherGroup, QStringLiteral("voucherTextInput"), P::VOUCHER_PROMPT);
-  voucher->addWidget(parts.voucherTextInput);
-  parts.redeemVoucherButton = P::button(voucherGroup, QStringLiteral("redeemVoucherButton"), P::REDEEM_LABEL,
-                                        QStringLiteral("accountSecondaryButton"));
-  voucher->addWidget(parts.redeemVoucherButton);
-  parts.promotionVoucherLabel =
-      P::label(voucherGroup, s, QStringLiteral("promotionVoucherLabel"), QStringLiteral("voucher"));
-  voucher->addWidget(parts.promotionVoucherLabel);
+  TextInput* voucherInput = nullptr;
+  Button* redeem = nullptr;
+  QLabel* appliedCode = nullptr;
+  P::addVoucherControls(voucher, s, &voucherInput, &redeem, &appliedCode);
+  parts.voucherTextInput = voucherInput;
+  parts.redeemVoucherButton = redeem;
+  parts.promotionVoucherLabel = appliedCode;
   column->addWidget(voucherGroup);
 
   parts.updateCreditCardButton = P::button(page, QStringLiteral("updateCreditCardButton"), P::UPDATE_CARD_LABEL,
@@ -80,7 +69,6 @@ void View_PaymentView_Mobile::createLayoutParts() {
   column->addWidget(m_panel);
   column->addStretch(1);
 
-  scroller->setContent(page);
   setParts(parts);
 }
 

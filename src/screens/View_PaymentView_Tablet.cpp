@@ -12,27 +12,17 @@ View_PaymentView_Tablet::View_PaymentView_Tablet(QWidget* parent) : Core_Payment
 void View_PaymentView_Tablet::createLayoutParts() {
   using P = PaymentViewParts;
   const StyleReader s = styles();
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroller = new Scroller(this);
-  scroller->setObjectName(QStringLiteral("scroller"));
-  outer->addWidget(scroller);
-
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("checkoutPage"));
-  auto* row = new QHBoxLayout(page);
-  row->setContentsMargins(s.padding(QStringLiteral("viewPadding")).margins());
-  if (s.has(QStringLiteral("gap"))) row->setSpacing(s.integer(QStringLiteral("gap")));
-
   Parts parts;
+  Scroller* scroller = nullptr;
+  QBoxLayout* row = P::scrolledPage(this, s, QBoxLayout::LeftToRight, &scroller);
+  QWidget* page = scroller->content();
   parts.scroller = scroller;
   auto* orderColumn = new QWidget(page);
   orderColumn->setObjectName(QStringLiteral("orderGroup"));
   QVBoxLayout* order = P::group(orderColumn, s);
   m_orderStep = P::step(orderColumn, s, 1, P::ORDER_STEP);
   order->addWidget(m_orderStep);
-  parts.image = new QLabel(orderColumn);
-  parts.image->setObjectName(QStringLiteral("image"));
+  parts.image = P::poster(orderColumn);
   order->addWidget(parts.image, 0, Qt::AlignLeft);
   parts.orderDetail = P::label(orderColumn, s, QStringLiteral("orderDetail"), QStringLiteral("order"));
   order->addWidget(parts.orderDetail);
@@ -43,14 +33,13 @@ void View_PaymentView_Tablet::createLayoutParts() {
   QVBoxLayout* voucher = P::group(voucherColumn, s);
   m_voucherStep = P::step(voucherColumn, s, 2, P::VOUCHER_STEP);
   voucher->addWidget(m_voucherStep);
-  parts.voucherTextInput = P::input(voucherColumn, QStringLiteral("voucherTextInput"), P::VOUCHER_PROMPT);
-  voucher->addWidget(parts.voucherTextInput);
-  parts.redeemVoucherButton = P::button(voucherColumn, QStringLiteral("redeemVoucherButton"), P::REDEEM_LABEL,
-                                        QStringLiteral("accountSecondaryButton"));
-  voucher->addWidget(parts.redeemVoucherButton);
-  parts.promotionVoucherLabel =
-      P::label(voucherColumn, s, QStringLiteral("promotionVoucherLabel"), QStringLiteral("voucher"));
-  voucher->addWidget(parts.promotionVoucherLabel);
+  TextInput* voucherInput = nullptr;
+  Button* redeem = nullptr;
+  QLabel* appliedCode = nullptr;
+  P::addVoucherControls(voucher, s, &voucherInput, &redeem, &appliedCode);
+  parts.voucherTextInput = voucherInput;
+  parts.redeemVoucherButton = redeem;
+  parts.promotionVoucherLabel = appliedCode;
   voucher->addStretch(1);
 
   auto* paymentColumn = new QWidget(page);
@@ -69,7 +58,6 @@ void View_PaymentView_Tablet::createLayoutParts() {
   payment->addStretch(1);
 
   for (QWidget* column : {orderColumn, voucherColumn, paymentColumn}) row->addWidget(column, 1);
-  scroller->setContent(page);
   setParts(parts);
 }
 
