@@ -488,3 +488,43 @@ TEST_F(Checkout, ASeasonOrEpisodeOrderLeadsToMyTvShows) {
   for (const QJsonValue& v : shop.catalogue().userShows(kUser)) listed = listed || v.toObject().value("id").toInt() == 3002;
   EXPECT_TRUE(listed);
 }
+
+TEST_F(Checkout, ThePreChecksAnswerFindsNoScreenOnceTheViewerHasGoneBack) {
+  startCheckout();
+  shop.setBillingAddress(kUser, {});
+  ViewController::pushViewWithData(ViewsUtils::VIEW_MOVIE_DETAILS,
+                                   ViewData::create({{"info", QVariant::fromValue(fetch(1001))}}));
+  settle();
+  const int checks = repliesFrom("index/preCheckout/");
+  ViewController::pushViewWithData(ViewsUtils::VIEW_PAYMENT_POPUP,
+                                   ViewData::create({{"orderData", QVariantMap{{"id", 10013}}},
+                                                     {"orderPreviewText", "OWN SD $9.99"}}));
+  settle();
+  ASSERT_NE(checkout(), nullptr);
+  backKey();  // before the shop has answered
+  settle();
+  ASSERT_TRUE(waitForReplies("index/preCheckout/", checks + 1));
+  EXPECT_EQ(activeViewId(), ViewsUtils::VIEW_MOVIE_DETAILS);
+  EXPECT_FALSE(CustomAlert::isShowing());
+}
+
+TEST_F(Checkout, ADragSwitchesTheInputsOffAndOnButNeverUnderAnAlert) {
+  startCheckout();
+  Core_PaymentView* screen = buy(1001, "OWN SD $9.99");
+  ASSERT_NE(screen, nullptr);
+  Scroller* scroller = screen->scroller();
+  ASSERT_NE(scroller, nullptr);
+  emit scroller->touchInteractionStart();
+  EXPECT_TRUE(inputsDisabled());
+  emit scroller->touchInteractionEnd();
+  EXPECT_TRUE(inputsEnabled());
+
+  press(screen->checkoutButton());  // no CCV: the screen's alert
+  ASSERT_TRUE(CustomAlert::isShowing());
+  emit scroller->touchInteractionStart();
+  emit scroller->touchInteractionEnd();
+  EXPECT_TRUE(inputsDisabled());
+  choose("Ok");
+  settle();
+  EXPECT_TRUE(inputsEnabled());
+}
