@@ -40,6 +40,9 @@ void View_PaymentView_Mobile::createLayoutParts() {
   parts.promotionVoucherLabel = appliedCode;
   column->addWidget(voucherGroup);
 
+  m_paymentHeading = P::label(page, s, QStringLiteral("paymentHeading"), QStringLiteral("heading"));
+  m_paymentHeading->setText(P::PAYMENT_STEP);
+  column->addWidget(m_paymentHeading);
   parts.updateCreditCardButton = P::button(page, QStringLiteral("updateCreditCardButton"), P::UPDATE_CARD_LABEL,
                                            QStringLiteral("accountSecondaryButton"));
   column->addWidget(parts.updateCreditCardButton);
@@ -99,7 +102,7 @@ void View_PaymentView_Mobile::commitState(const QString& state) {
                                                     : PaymentViewParts::VOUCHER_APPLIED_STEP);
   const bool free = state == STATE_NO_CVV_REQUIRED;
   if (m_openPanelButton) m_openPanelButton->setLabel(free ? PaymentViewParts::CHECKOUT_LABEL : OPEN_PANEL_LABEL);
-  if (m_panelHeading) m_panelHeading->setText(free ? PaymentViewParts::COMPLETE_STEP : PANEL_HEADING);
+  if (m_paymentHeading) m_paymentHeading->setText(free ? PaymentViewParts::COMPLETE_STEP : PaymentViewParts::PAYMENT_STEP);
   if (free && m_panel) m_panel->hide();
 }
 

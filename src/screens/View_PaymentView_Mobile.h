@@ -25,6 +25,8 @@ class View_PaymentView_Mobile : public Core_PaymentView {
   Button* closePanelButton() const { return m_closePanelButton; }
   QLabel* voucherHeading() const { return m_voucherHeading; }
   QLabel* panelHeading() const { return m_panelHeading; }
+  // "Payment", in the state "noCvvRequired" "Complete Your Order".
+  QLabel* paymentHeading() const { return m_paymentHeading; }
 
  protected:
   void createLayoutParts() override;
@@ -40,4 +42,5 @@ class View_PaymentView_Mobile : public Core_PaymentView {
   QPointer<Button> m_closePanelButton;
   QPointer<QLabel> m_voucherHeading;
   QPointer<QLabel> m_panelHeading;
+  QPointer<QLabel> m_paymentHeading;
 };

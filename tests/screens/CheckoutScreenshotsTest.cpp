@@ -93,6 +93,9 @@ TEST_P(CheckoutScreenshot, AFreeOrderAndTheSuccessPage) {
   EXPECT_FALSE(screen->ccvTextInput()->isVisible());
   if (!isPhone()) {
     EXPECT_EQ(dynamic_cast<View_PaymentView_Tablet*>(screen)->paymentStep()->label(), "Complete Your Order");
+  } else {
+    EXPECT_EQ(phoneCheckout()->paymentHeading()->text(), "Complete Your Order");
+    EXPECT_EQ(phoneCheckout()->openPanelButton()->label(), "Submit Order");
   }
   shoot("no_cvv_required");
 
