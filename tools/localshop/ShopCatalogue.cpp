@@ -290,6 +290,7 @@ bool ShopCatalogue::addUser(const QString& username, const QString& password) {
 }
 
 bool ShopCatalogue::optionOfProduct(int productId, Option* option) const {
+  if (showOptionOfProduct(productId, option)) return true;
   const int n = productId % 10;
   if (productId <= 0 || n < 1 || n > 4) return false;
   for (const QJsonValue& v : movies_) {
@@ -307,10 +308,38 @@ bool ShopCatalogue::optionOfProduct(int productId, Option* option) const {
   return false;
 }
 
+bool ShopCatalogue::showOptionOfProduct(int productId, Option* option) const {
+  const auto price = [](const QJsonValue& text) { return text.toString().remove(QLatin1Char('$')).toDouble(); };
+  for (const QJsonValue& s : shows_) {
+    const QJsonObject show = s.toObject();
+    for (const QJsonValue& se : show.value("seasons").toArray()) {
+      const QJsonObject season = se.toObject();
+      QJsonObject bought = season.value("id").toInt() == productId ? season : QJsonObject();
+      for (const QJsonValue& e : season.value("episodes").toArray())
+        if (e.toObject().value("id").toInt() == productId) bought = e.toObject();
+      if (bought.isEmpty()) continue;
+      option->entry = show.value("vendor_id").toString();
+      option->name = show.value("name").toString() + " - " + bought.value("name").toString();
+      option->rental = false;
+      option->price = price(bought.value("price").isUndefined() ? show.value("price") : bought.value("price"));
+      option->showId = show.value("id").toInt();
+      return true;
+    }
+  }
+  return false;
+}
+
 void ShopCatalogue::addToLibrary(const QString& username, const Option& option) {
   for (qsizetype i = 0; i < users_.size(); ++i) {
     QJsonObject u = users_[i].toObject();
     if (u.value("username").toString().compare(username, Qt::CaseInsensitive) != 0) continue;
+    if (option.showId > 0) {
+      QJsonArray shows = u.value("ownedShows").toArray();
+      if (!shows.contains(option.showId)) shows.append(option.showId);
+      u["ownedShows"] = shows;
+      users_[i] = u;
+      return;
+    }
     const char* list = option.rental ? "rented" : "owned";
     QJsonArray entries = u.value(list).toArray();
     if (!entries.contains(option.entry)) entries.append(option.entry);
