@@ -203,3 +203,28 @@ TEST_F(LibraryDownload, ATileWhoseDownloadTheManagerDoesNotHoldShowsTheRowWithou
   EXPECT_EQ(DatabaseUtils::getMoviesList().size(), 1);  // nothing was deleted
   EXPECT_FALSE(shown()[0]->downloadLink().isEmpty());
 }
+
+// The download's answer comes after My Movies was left: it calls into nothing.
+TEST_F(LibraryDownload, ADownloadQueuedAfterTheScreenWasLeftAnswersNoScreen) {
+  begin();
+  publish("RS-1004");
+  openAndAnswer(ViewsUtils::INDEX_MY_MOVIE, kMovieList);
+  Core_Access_Movie_ItemRender* tile = tileOf("RS-1004");
+  ASSERT_NE(tile, nullptr);
+  tile->controlButton()->click();
+  EXPECT_TRUE(AIR_DownloadController::hasPendingCallback());
+  openLibrary(ViewsUtils::INDEX_MY_RENTAL);
+  ASSERT_NE(dynamic_cast<Core_Access_MyRentalView*>(active()), nullptr);
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        settle();
+        return !DatabaseUtils::getMoviesList().isEmpty() && !AIR_DownloadController::isBusy();
+      },
+      20000));
+  settle();
+  EXPECT_FALSE(AIR_DownloadController::hasPendingCallback());
+  EXPECT_EQ(DatabaseUtils::getMoviesList().first()->vendorId(), "RS-1004");
+  // Back on My Movies the new row is listed from the database.
+  openAndAnswer(ViewsUtils::INDEX_MY_MOVIE, kMovieList);
+  EXPECT_EQ(shownVendors(), QStringList({"RS-1004", "FOX-1002", "SONY-1005", "UNI-1006"}));
+}

@@ -338,3 +338,43 @@ TEST_F(LibraryScreens, ATileScrolledOutAndBackKeepsItsDeleteModeAndTheToggleReac
   EXPECT_EQ(myMovies()->originalLibraryMovieCollection().size(), 4);
   EXPECT_EQ(shown().size(), 19);
 }
+
+TEST_F(LibraryScreens, ShowsWithoutALibraryCollectionLeaveNoCacheAndLoadAnewOnReturn) {
+  begin();
+  addShowRow("PARA-3001", "Northern Lights");
+  goOfflineByProbe();
+  openLibrary(ViewsUtils::INDEX_MY_TV_SHOW);
+  settleList();
+  ASSERT_EQ(shownVendors(), QStringList({"PARA-3001"}));
+  EXPECT_EQ(listMessage(), AIRMessageUtils::NO_INTERNET);
+  const ViewDataPtr shows = activeData();
+  tap(tileAt<Core_Access_TVShows_ItemRender>(0)->renderHitArea());
+  settle();
+  ASSERT_EQ(activeViewId(), ViewsUtils::VIEW_ACCESS_EPISODE_VIEW);
+  EXPECT_FALSE(shows->dataCache());
+  ViewController::popToPreviousView();
+  settleList();
+  EXPECT_EQ(shownVendors(), QStringList({"PARA-3001"}));
+  EXPECT_EQ(listMessage(), AIRMessageUtils::NO_INTERNET);  // loaded anew
+}
+
+// The warning screen deletes the list: what comes after it finds none.
+TEST_F(LibraryScreens, AfterTheWarningScreenTheToggleAndTheTilesFindNoList) {
+  begin();
+  addMovieRow("FOX-1002", "On the device");
+  shop.script(LocalShop::apiPath(kMovieList), ShopReply::data(QJsonArray()), 1);
+  openAndAnswer(ViewsUtils::INDEX_MY_MOVIE, kMovieList);
+  ASSERT_EQ(screenWarning(), AIRMessageUtils::EMPTY_MY_MOVIES);
+  ASSERT_EQ(list(), nullptr);
+  myMovies()->toggleDeleteButton()->click();
+  settle();
+  EXPECT_EQ(myMovies()->toggleDeleteButton()->text(), "Done");
+  // Leaving stores nothing to come back to: the return loads anew.
+  ViewController::pushViewWithData(ViewsUtils::VIEW_ACCESS_EPISODE_VIEW, ViewData::create());
+  settle();
+  const int asked = repliesFrom(kMovieList);
+  ViewController::popToPreviousView();
+  ASSERT_TRUE(waitForReplies(kMovieList, asked + 1));
+  settleList();
+  EXPECT_EQ(shownVendors(), QStringList({"FOX-1002", "RS-1004", "SONY-1005", "UNI-1006"}));
+}
