@@ -32,8 +32,11 @@ void Core_Access_MyMovieView::createChildren() {
   Core_AccessView::createChildren();
   if (DynamicContentList* list = itemList()) {
     const StyleReader s = styles();
-    if (s.has(QStringLiteral("itemListPaddingBottom")) && list->listLayout())
-      list->listLayout()->padding.bottom = s.integer(QStringLiteral("itemListPaddingBottom"));
+    if (s.has(QStringLiteral("itemListPaddingBottom"))) {
+      list->initialize();  // the list sets its layout's paddings from its own styles first
+      if (list->listLayout())
+        list->listLayout()->padding.bottom = s.integer(QStringLiteral("itemListPaddingBottom"));
+    }
   }
   m_toggleDeleteButton = makeButton(QStringLiteral("toggleDeleteButton"), TOGGLE_DELETE_LABEL);
   connect(m_toggleDeleteButton, &QPushButton::clicked, this, [this] { onToggleDeleteButtonClick(); });

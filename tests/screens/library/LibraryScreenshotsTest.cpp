@@ -25,6 +25,9 @@ class LibraryScreenshots : public LibraryFixture {
     EXPECT_EQ(first->iconSize().width(), (list()->width() - 20 - gap * (columns - 1)) / columns);
     EXPECT_EQ(first->iconSize().height(), int(std::ceil(first->iconSize().width() * 1.42)));
     EXPECT_EQ(library->geometry().top(), first->geometry().top());
+    // The screen's bottom padding under the last row, the list's own on the other sides.
+    EXPECT_EQ(list()->listLayout()->padding.bottom, 20);
+    EXPECT_EQ(list()->listLayout()->padding.top, 10);
     // The toggle is first in the action bar and shown there.
     QPushButton* toggle = myMovies()->toggleDeleteButton();
     EXPECT_EQ(myMovies()->actionContent().first(), toggle);
