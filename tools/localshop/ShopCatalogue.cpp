@@ -247,7 +247,9 @@ QJsonArray ShopCatalogue::userMovies(const QString& username) const {
     if (!rented && heldIn(u.value("owned").toArray(), "OWN", v.toObject()).isEmpty()) continue;
     QJsonObject item = listItem(v.toObject(), false);
     item["purchased"] = true;
-    if (rented) item["time_left"] = "47 hours";
+    // A rental's remaining time as the account's fixture gives it ("0": expired).
+    const QString vendor = v.toObject().value("vendor_id").toString();
+    if (rented) item["time_left"] = u.value("rentalTimes").toObject().value(vendor).toString("47 hours");
     out.append(item);
   }
   return out;
