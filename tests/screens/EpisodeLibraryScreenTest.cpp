@@ -80,7 +80,9 @@ TEST_F(EpisodeLibrary, TheLastDeleteStandsOnTheLibraryShowOrGoesBack) {
 
   // Not in the library: product id 0 is asked for, only the device episode is listed,
   // and its delete goes back.
-  View* before = active();
+  // The screen under it is rebuilt from its data on the way back.
+  const ViewDataPtr before = activeData();
+  const QString beforeId = activeViewId();
   showRow = deviceShow("XX-9000", "Homemade");
   deviceEpisode(showRow, "XX-9001", "Episode 1: At Home");
   screen = openEpisodes(showRow);
@@ -93,7 +95,8 @@ TEST_F(EpisodeLibrary, TheLastDeleteStandsOnTheLibraryShowOrGoesBack) {
   settle();
   choose("Yes");
   settle();
-  EXPECT_EQ(active(), before);
+  EXPECT_EQ(activeViewId(), beforeId);
+  EXPECT_EQ(activeData(), before);
   EXPECT_FALSE(inUserFolder("XX-9000.png"));
   EXPECT_TRUE(DatabaseUtils::getTVShowsList().isEmpty());
 }
