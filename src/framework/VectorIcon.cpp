@@ -201,3 +201,8 @@ void VectorIcon::paintEvent(QPaintEvent*) {
   }
   drawPicture(&p, m_picture, area);
 }
+
+void VectorIcon::hideEvent(QHideEvent* e) {
+  m_picture = QPixmap();
+  Component::hideEvent(e);
+}

@@ -50,6 +50,8 @@ class VectorIcon : public Component {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  // A hidden icon keeps no picture (a splash that is gone frees its own).
+  void hideEvent(QHideEvent* e) override;
 
  private:
   // As render(); drawn tells whether the file could be read.
