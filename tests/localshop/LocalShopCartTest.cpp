@@ -147,3 +147,128 @@ TEST_F(LocalShopCart, EachRouteIsScriptable) {
     }
   }
 }
+
+namespace {
+
+// The viewer's episodes of a season that the episode list answers as
+// purchased, in SD and in HD.
+QStringList purchasedEpisodes(const ShopCatalogue& catalogue, int seasonId, const QString& definition) {
+  QStringList out;
+  for (const QJsonValue& v : catalogue.tvEpisodes(seasonId, kViewer).value(definition).toArray())
+    if (v.toObject().value("purchased").toBool()) out << v.toObject().value("vendor_id").toString();
+  return out;
+}
+
+QStringList allEpisodes(const ShopCatalogue& catalogue, int seasonId) {
+  QStringList out;
+  for (const QJsonValue& v : catalogue.tvEpisodes(seasonId, {}).value("SD").toArray())
+    out << v.toObject().value("vendor_id").toString();
+  return out;
+}
+
+bool listsShow(const ShopCatalogue& catalogue, int showId) {
+  for (const QJsonValue& v : catalogue.userShows(kViewer))
+    if (v.toObject().value("id").toInt() == showId) return true;
+  return false;
+}
+
+}  // namespace
+
+// One order of each kind the cart takes, placed in turn by the same viewer:
+// the price the cart charges and what the library holds afterwards.
+TEST_F(LocalShopCart, EachKindOfProductIsSoldAndLandsInTheLibrary) {
+  const ShopCatalogue& c = shop.catalogue();
+  struct Case {
+    const char* what;
+    int productId;
+    double price;  // < 0: refused
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"a movie's option (OWN SD of The Silent Harbour)", 10013, 9.99,
+       [&] { EXPECT_TRUE(movieVendors().contains("WD-1001")); }},
+      {"a movie's rental (RENT SD of The Silent Harbour)", 10011, 2.99,
+       [&] {
+         bool rented = false;
+         for (const QJsonValue& v : c.userMovies(kViewer))
+           rented = rented || (v.toObject().value("vendor_id") == "WD-1001" && v.toObject().contains("time_left"));
+         EXPECT_TRUE(rented);
+       }},
+      {"a show's season option (OWN HD of Starlit Kitchen) buys the whole show", 300504, 24.99,
+       [&] {
+         EXPECT_TRUE(listsShow(c, 3005));
+         for (int season : {30051, 30052}) EXPECT_EQ(purchasedEpisodes(c, season, "SD"), allEpisodes(c, season));
+       }},
+      {"a season (the third of The Quiet Office) buys its episodes alone", 30033, 19.99,
+       [&] {
+         EXPECT_TRUE(listsShow(c, 3003));
+         EXPECT_EQ(purchasedEpisodes(c, 30033, "SD"), allEpisodes(c, 30033));
+         EXPECT_EQ(purchasedEpisodes(c, 30033, "HD").size(), allEpisodes(c, 30033).size());
+         EXPECT_TRUE(purchasedEpisodes(c, 30031, "SD").isEmpty());
+         EXPECT_TRUE(purchasedEpisodes(c, 30032, "SD").isEmpty());
+       }},
+      {"an episode (Episode 1 of The Quiet Office) buys itself alone", 5019, 2.49,
+       [&] {
+         EXPECT_EQ(purchasedEpisodes(c, 30031, "SD"), QStringList{"SONY-5019_OWN_SD"});
+         EXPECT_EQ(purchasedEpisodes(c, 30031, "HD"), QStringList{"SONY-5019_OWN_HD"});
+       }},
+      {"an episode of a show with nothing owned lists the show", 5035, 2.49,
+       [&] {
+         EXPECT_TRUE(listsShow(c, 3004));
+         EXPECT_EQ(purchasedEpisodes(c, 30041, "SD"), QStringList{"UNI-5035_OWN_SD"});
+       }},
+      {"an unknown id", 99, -1, [] {}},
+      {"a show's former option id, now nothing", 30034, -1, [] {}},
+      {"a show's id itself", 3003, -1, [] {}},
+      {"no id at all", 0, -1, [] {}},
+  };
+  EXPECT_FALSE(listsShow(c, 3003));
+  EXPECT_FALSE(listsShow(c, 3004));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    call("index/clearCart/");
+    const QByteArray product = "productID=" + QByteArray::number(k.productId);
+    const QJsonObject added = call("index/addToCart/", product);
+    if (k.price < 0) {
+      EXPECT_EQ(errorOf(added), 10008);
+      EXPECT_EQ(added.value("message").toString(), "Current Product Does Not Exist");
+      continue;
+    }
+    ASSERT_EQ(errorOf(added), 0);
+    // A voucher that takes nothing off shows the cart's price.
+    const QJsonObject priced = call("index/applyVoucher/", "voucherCode=NOSAVING").value("data").toObject();
+    EXPECT_DOUBLE_EQ(priced.value("originalPrice").toDouble(), k.price);
+    ASSERT_EQ(errorOf(call("index/checkout/", product + "&cvv=321")), 0);
+    k.check();
+  }
+}
+
+// Each product id names one thing: a title, a purchase option, a season or an episode.
+TEST_F(LocalShopCart, EveryProductIdOfTheCatalogueIsUnique) {
+  const ShopCatalogue& c = shop.catalogue();
+  QMultiMap<int, QString> named;
+  for (const char* section : {"/watch-movies/", "/watch-tv/"}) {
+    QJsonObject page;
+    for (int p = 1; c.page(section, p, {}, &page) && !page.value("data").toArray().isEmpty(); ++p)
+      for (const QJsonValue& v : page.value("data").toArray()) {
+        const int id = v.toObject().value("id").toInt();
+        named.insert(id, QStringLiteral("title"));
+        const QJsonObject details = c.productDetails(id, {}, false, {});
+        const QJsonObject options = details.value("purchaseOptions").toObject();
+        for (auto it = options.begin(); it != options.end(); ++it)
+          named.insert(it.value().toObject().value("id").toInt(), QString::number(id) + " " + it.key());
+        for (const QJsonValue& s : details.value("seasons").toArray()) {
+          const int season = s.toObject().value("season_productID").toInt();
+          named.insert(season, QStringLiteral("season"));
+          for (const QJsonValue& e : c.tvEpisodes(season, {}).value("SD").toArray())
+            named.insert(e.toObject().value("id").toInt(), QStringLiteral("episode"));
+        }
+      }
+  }
+  EXPECT_EQ(int(named.keys(QStringLiteral("title")).size()), c.movieCount() + c.showCount());
+  for (const int id : named.uniqueKeys())
+    EXPECT_EQ(named.count(id), 1) << id << ": " << named.values(id).join(", ").toStdString();
+  // The three show options that once took a season's id.
+  EXPECT_EQ(named.values(30033), QStringList{"season"});
+  EXPECT_EQ(named.values(300303), QStringList{"3003 OWN_SD"});
+}

@@ -1,6 +1,13 @@
 #include <QLabel>
+#include <QTest>
 
+#include "kit/ExtendedStyleableStageText.h"
 #include "kit/PurchaseButton.h"
+#include "kit/TextInput.h"
+#include "platform/NativeTextField.h"
+#include "screens/Core_PaymentView.h"
+#include "screens/Core_SuccessCheckoutView.h"
+#include "services/ConfigData.h"
 #include "screens/EpisodeFixture.h"
 #include "screens/EpisodeItemStateMode.h"
 #include "services/AIRMessageUtils.h"
@@ -139,6 +146,58 @@ TEST_F(TVShowDetail, AnOwnedSeasonWatchesNowInMyTVShows) {
   screen->ownSeasonButton()->click();
   settle();
   EXPECT_EQ(activeViewId(), "accessMyTVShowView");
+}
+
+// The application's own checkout (web checkout off) from the show's screen:
+// an episode's row, then the season button; each order lands in the library
+// and the show's screen opened again shows what was bought.
+TEST_F(TVShowDetail, AnEpisodeAndThenTheSeasonAreBoughtThroughTheCheckout) {
+  ConfigData::checkoutWebviewEnabled = false;
+  start();
+  shop.setBillingAddress(kUser, {{"street", "1 Harbour Road"}, {"city", "Port"}});
+  shop.setCardLastFour(kUser, "4242");
+  const auto placeOrder = [&](Button* button, const char* productId) {
+    ASSERT_NE(button, nullptr);
+    const int prechecks = repliesFrom("index/preCheckout/");
+    button->click();
+    settle();
+    if (CustomAlert::isShowing()) choose("Yes");  // the rating's warning
+    ASSERT_TRUE(waitForReplies("index/preCheckout/", prechecks + 1));
+    auto* checkout = dynamic_cast<Core_PaymentView*>(active());
+    ASSERT_NE(checkout, nullptr) << activeClass().toStdString();
+    NativeTextField* field = checkout->ccvTextInput()->textDisplay()->stageText();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field->editor(), "123");
+    settle();
+    const int checkouts = repliesFrom("index/checkout/");
+    checkout->checkoutButton()->click();
+    ASSERT_TRUE(waitForReplies("index/checkout/", checkouts + 1));
+    settle();
+    EXPECT_EQ(shop.requestsTo(LocalShop::apiPath("index/addToCart/")).last().form().value("productID"), productId);
+    EXPECT_NE(dynamic_cast<Core_SuccessCheckoutView*>(active()), nullptr) << alertMessage().toStdString();
+  };
+
+  Core_DetailView_WebsiteTVShow* screen = openShow(fetch(3003));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(buttonsOf(rowTitled(screen, "Episode 2: Lanterns")), QStringList{"$2.49"});
+  placeOrder(buttonLabelled(rowTitled(screen, "Episode 1: First Light"), "$2.49"), "5019");
+  screen = openShow(fetch(3003));
+  ASSERT_NE(screen, nullptr);
+  // The bought episode alone shows its bought state.
+  EXPECT_EQ(buttonsOf(rowTitled(screen, "Episode 1: First Light")), (QStringList{"Watch", "Download"}));
+  EXPECT_EQ(buttonsOf(rowTitled(screen, "Episode 2: Lanterns")), QStringList{"$2.49"});
+  EXPECT_EQ(screen->ownSeasonButton()->label(), "OWN SD $19.99");
+  shoot("screens_tv_detail_episode_bought_tablet.png");
+
+  // The season button's option buys the show: every row is bought, the button watches.
+  placeOrder(screen->ownSeasonButton(), "300303");
+  screen = openShow(fetch(3003));
+  ASSERT_NE(screen, nullptr);
+  for (const QString& title : kQuietOfficeSd)
+    EXPECT_EQ(buttonsOf(rowTitled(screen, title)), (QStringList{"Watch", "Download"})) << title.toStdString();
+  EXPECT_EQ(screen->ownSeasonButton()->label(), "Watch Now");
+  EXPECT_EQ(shop.ordersOf(kUser),
+            (QStringList{"The Quiet Office - Episode 1: First Light", "The Quiet Office"}));
 }
 
 // The road of one download: the show's row first, the screen learning its

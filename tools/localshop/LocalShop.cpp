@@ -711,7 +711,7 @@ ShopReply LocalShop::cartAdd(const ShopRequest& request, const Session*) {
                            404);
   QList<ShopCatalogue::Option>& cart = carts_[user.toLower()];
   bool inCart = false;
-  for (const ShopCatalogue::Option& o : cart) inCart = inCart || o.entry == option.entry;
+  for (const ShopCatalogue::Option& o : cart) inCart = inCart || (o.entry == option.entry && o.episodes == option.episodes);
   if (!inCart) cart.append(option);
   return ShopReply::redirect("/checkout/cart/", 302);
 }

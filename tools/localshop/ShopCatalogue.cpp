@@ -206,6 +206,13 @@ QSet<QString> ShopCatalogue::heldOptions(const QString& username, const QJsonObj
   return held;
 }
 
+int ShopCatalogue::optionId(const QJsonObject& title, int n) {
+  // A TV show's seasons are numbered show id × 10 + season number, so its
+  // options take a range of their own.
+  const int id = title.value("id").toInt();
+  return title.contains("seasons") ? id * 100 + n : id * 10 + n;
+}
+
 QJsonObject ShopCatalogue::purchaseOptions(const QJsonObject& title, const QString& username) const {
   const QJsonObject prices = title.value("prices").toObject();
   const QSet<QString> held = username.isEmpty() ? QSet<QString>() : heldOptions(username, title);
@@ -214,7 +221,7 @@ QJsonObject ShopCatalogue::purchaseOptions(const QJsonObject& title, const QStri
   for (const char* key : kOptionKeys) {
     ++n;
     if (!prices.contains(key)) continue;
-    options[key] = QJsonObject{{"id", title.value("id").toInt() * 10 + n},
+    options[key] = QJsonObject{{"id", optionId(title, n)},
                                {"price", prices.value(key).toDouble()},
                                {"salable", !held.contains(key)}};
   }
@@ -258,8 +265,16 @@ QJsonArray ShopCatalogue::userMovies(const QString& username) const {
 QJsonArray ShopCatalogue::userShows(const QString& username) const {
   const QJsonObject u = user(username);
   QJsonArray out;
-  for (const QJsonValue& v : shows_)
-    if (u.value("ownedShows").toArray().contains(v.toObject().value("id"))) out.append(listItem(v.toObject(), true));
+  const QJsonArray owned = u.value("owned").toArray();
+  for (const QJsonValue& v : shows_) {
+    const QJsonObject show = v.toObject();
+    // A show is listed when it is owned or one of its episodes is.
+    bool listed = u.value("ownedShows").toArray().contains(show.value("id"));
+    for (const QJsonValue& season : show.value("seasons").toArray())
+      for (const QJsonValue& e : season.toObject().value("episodes").toArray())
+        listed = listed || owned.contains(e.toObject().value("vendor_id"));
+    if (listed) out.append(listItem(show, true));
+  }
   return out;
 }
 
@@ -292,21 +307,26 @@ bool ShopCatalogue::addUser(const QString& username, const QString& password) {
 }
 
 bool ShopCatalogue::optionOfProduct(int productId, Option* option) const {
+  if (productId <= 0) return false;
   if (showOptionOfProduct(productId, option)) return true;
-  const int n = productId % 10;
-  if (productId <= 0 || n < 1 || n > 4) return false;
-  for (const QJsonValue& v : movies_) {
-    const QJsonObject title = v.toObject();
-    if (title.value("id").toInt() != productId / 10) continue;
-    const QString key = QLatin1String(kOptionKeys[n - 1]);
-    const QJsonObject prices = title.value("prices").toObject();
-    if (!prices.contains(key)) return false;
-    option->entry = title.value("vendor_id").toString() + "_" + key;
-    option->name = title.value("name").toString();
-    option->rental = key.startsWith(QLatin1String("RENT"));
-    option->price = prices.value(key).toDouble();
-    return true;
-  }
+  for (const QJsonArray* list : {&movies_, &shows_})
+    for (const QJsonValue& v : *list) {
+      const QJsonObject title = v.toObject();
+      const QJsonObject prices = title.value("prices").toObject();
+      for (int n = 1; n <= 4; ++n) {
+        const QString key = QLatin1String(kOptionKeys[n - 1]);
+        if (optionId(title, n) != productId || !prices.contains(key)) continue;
+        const bool tv = list == &shows_;
+        option->entry = title.value("vendor_id").toString() + (tv ? QString() : "_" + key);
+        option->name = title.value("name").toString();
+        option->rental = key.startsWith(QLatin1String("RENT"));
+        option->price = prices.value(key).toDouble();
+        option->episodes.clear();
+        // A TV show's option buys the whole show.
+        option->showId = tv ? title.value("id").toInt() : 0;
+        return true;
+      }
+    }
   return false;
 }
 
@@ -316,14 +336,23 @@ bool ShopCatalogue::showOptionOfProduct(int productId, Option* option) const {
     const QJsonObject show = s.toObject();
     for (const QJsonValue& se : show.value("seasons").toArray()) {
       const QJsonObject season = se.toObject();
-      QJsonObject bought = season.value("id").toInt() == productId ? season : QJsonObject();
-      for (const QJsonValue& e : season.value("episodes").toArray())
-        if (e.toObject().value("id").toInt() == productId) bought = e.toObject();
+      const bool wholeSeason = season.value("id").toInt() == productId;
+      QJsonObject bought = wholeSeason ? season : QJsonObject();
+      QStringList episodes;
+      for (const QJsonValue& e : season.value("episodes").toArray()) {
+        const QJsonObject episode = e.toObject();
+        if (!wholeSeason && episode.value("id").toInt() != productId) continue;
+        if (!wholeSeason) bought = episode;
+        episodes.append(episode.value("vendor_id").toString());
+      }
       if (bought.isEmpty()) continue;
       option->entry = show.value("vendor_id").toString();
       option->name = show.value("name").toString() + " - " + bought.value("name").toString();
+      // Seasons and episodes are bought, never rented; a season without a
+      // price of its own costs what its show does.
       option->rental = false;
       option->price = price(bought.value("price").isUndefined() ? show.value("price") : bought.value("price"));
+      option->episodes = episodes;
       option->showId = show.value("id").toInt();
       return true;
     }
@@ -335,6 +364,14 @@ void ShopCatalogue::addToLibrary(const QString& username, const Option& option) 
   for (qsizetype i = 0; i < users_.size(); ++i) {
     QJsonObject u = users_[i].toObject();
     if (u.value("username").toString().compare(username, Qt::CaseInsensitive) != 0) continue;
+    if (!option.episodes.isEmpty()) {
+      QJsonArray owned = u.value("owned").toArray();
+      for (const QString& episode : option.episodes)
+        if (!owned.contains(episode)) owned.append(episode);
+      u["owned"] = owned;
+      users_[i] = u;
+      return;
+    }
     if (option.showId > 0) {
       QJsonArray shows = u.value("ownedShows").toArray();
       if (!shows.contains(option.showId)) shows.append(option.showId);

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // The shop's titles, genres, banners and accounts, read from the JSON fixtures
 // in tools/localshop/data (embedded under :/localshop). Addresses in the
@@ -28,7 +29,8 @@ class ShopCatalogue {
                              const QString& username) const;
   // The link data of a title for a definition; empty when the title is unknown.
   QJsonObject links(const QString& vendorId, const QString& definition) const;
-  // The user's movies (owned and rented) and TV shows.
+  // The user's movies (owned and rented) and TV shows (owned, or with an
+  // owned episode).
   QJsonArray userMovies(const QString& username) const;
   QJsonArray userShows(const QString& username) const;
   // The episodes of a season (or of a show's first season) as {"SD": [...],
@@ -49,20 +51,28 @@ class ShopCatalogue {
   // Makes an account (no device registration asked); false when the name is
   // taken or either text is empty.
   bool addUser(const QString& username, const QString& password);
-  // What a purchase option's product id buys: the library entry
-  // ("RS-1004_OWN_SD"), the title's name, whether it is a rental, its price.
-  // A season's or an episode's product id buys its TV show (`showId`).
-  // False for an id that is no option of a movie, no season and no episode.
+  // The product id of a title's nth option (1..4 in the order above): a
+  // movie's id × 10 + n, a TV show's id × 100 + n (its seasons take id × 10 +
+  // season number). Ids are unique across the options, titles, seasons and
+  // episodes.
+  static int optionId(const QJsonObject& title, int n);
+  // What a product id buys: a movie's option (its library entry
+  // "RS-1004_OWN_SD"), a TV show's option (the whole show: `showId`), a
+  // season or an episode (the episodes' vendor ids, `episodes`, of the show
+  // `showId`); the name, whether it is a rental, its price. Seasons and
+  // episodes are bought, never rented. False for any other id.
   struct Option {
     QString entry;
     QString name;
     bool rental = false;
     double price = 0;
     int showId = 0;
+    QStringList episodes;
   };
   bool optionOfProduct(int productId, Option* option) const;
   // Puts an option into the account's library (its owned or rented list, a
-  // TV show its owned shows).
+  // season's or an episode's episodes its owned list, a TV show its owned
+  // shows).
   void addToLibrary(const QString& username, const Option& option);
 
   int movieCount() const { return int(movies_.size()); }
