@@ -9,6 +9,7 @@
 
 #include <sodium.h>
 
+#include "platform/ChromeCastSender.h"
 #include "platform/NativeExtensionError.h"
 #include "platform/SsdpClient.h"
 
@@ -25,6 +26,14 @@ DesktopNativeExtension::DesktopNativeExtension() : m_ssdp(new SsdpClient(this)) 
 
 DesktopNativeExtension::~DesktopNativeExtension() = default;
 
+ChromeCastSender* DesktopNativeExtension::chromeCast() {
+  if (!m_chromeCast) {
+    m_chromeCast = new ChromeCastSender(this);
+    connect(m_chromeCast, &ChromeCastSender::status, this, &NativeExtensionContext::status);
+  }
+  return m_chromeCast;
+}
+
 QVariant DesktopNativeExtension::call(const QString& functionName, const QVariantList& arguments) {
   if (functionName == QLatin1String(GET_OS_VERSION)) return osVersion();
   if (functionName == QLatin1String(GET_DEVICE_NAME)) return deviceName();
@@ -34,10 +43,15 @@ QVariant DesktopNativeExtension::call(const QString& functionName, const QVarian
     m_ssdp->stop();
     return {};
   }
-  if (functionName == QLatin1String(GET_UPNP_LIST) || functionName == QLatin1String(GET_CHROME_CAST_LIST))
-    return QVariantList();
-  if (functionName == QLatin1String(SEARCH_CHROME_CAST)) return false;
-  if (functionName == QLatin1String(EXECUTE_CHROME_CAST)) return {};
+  if (functionName == QLatin1String(GET_UPNP_LIST)) return QVariantList();
+  if (functionName == QLatin1String(SEARCH_CHROME_CAST))
+    return chromeCast()->search(arguments.value(0).toString(), arguments.value(1).toString());
+  if (functionName == QLatin1String(GET_CHROME_CAST_LIST))
+    return m_chromeCast ? m_chromeCast->deviceList() : QVariantList();
+  if (functionName == QLatin1String(EXECUTE_CHROME_CAST)) {
+    if (!m_chromeCast) return {};
+    return m_chromeCast->execute(arguments.value(0).toInt(), arguments.value(1).toList());
+  }
   throw NativeExtensionError("The native part has no function " + functionName.toStdString());
 }
 
