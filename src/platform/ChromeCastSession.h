@@ -86,6 +86,10 @@ class ChromeCastSession : public QObject {
   // duration.
   QString infoLine() const;
 
+  // Takes one message as if the device had sent it (what the connection
+  // reads goes the same way).
+  void receive(const CastChannelMessage& message) { handle(message); }
+
   // The receiver's player state text for a media status "playerState".
   static QString receiverStateOf(const QString& playerState);
 
