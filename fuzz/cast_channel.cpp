@@ -10,9 +10,9 @@
 
 #include <cmath>
 
-#include "platform/CastChannelMessage.h"
-#include "platform/CastFrameReader.h"
-#include "platform/ChromeCastSession.h"
+#include "platform/chromecast/CastChannelMessage.h"
+#include "platform/chromecast/CastFrameReader.h"
+#include "platform/chromecast/ChromeCastSession.h"
 #include "support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,8 +5,8 @@
 // a live list never holds more than its bound.
 #include <QHostAddress>
 
-#include "platform/ChromeCastDiscovery.h"
-#include "platform/MdnsMessage.h"
+#include "platform/chromecast/ChromeCastDiscovery.h"
+#include "platform/chromecast/MdnsMessage.h"
 #include "support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

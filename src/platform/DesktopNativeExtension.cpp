@@ -1,5 +1,6 @@
 #include "platform/DesktopNativeExtension.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +10,7 @@
 
 #include <sodium.h>
 
-#include "platform/ChromeCastSender.h"
+#include "platform/ChromeCastPart.h"
 #include "platform/NativeExtensionError.h"
 #include "platform/SsdpClient.h"
 
@@ -26,10 +27,14 @@ DesktopNativeExtension::DesktopNativeExtension() : m_ssdp(new SsdpClient(this)) 
 
 DesktopNativeExtension::~DesktopNativeExtension() = default;
 
-ChromeCastSender* DesktopNativeExtension::chromeCast() {
+ChromeCastPart* DesktopNativeExtension::chromeCast() {
   if (!m_chromeCast) {
-    m_chromeCast = new ChromeCastSender(this);
-    connect(m_chromeCast, &ChromeCastSender::status, this, &NativeExtensionContext::status);
+    m_chromeCast = ChromeCastPart::create(this);
+    if (!m_chromeCast) {
+      qWarning().noquote() << "No Chromecast sender:" << ChromeCastPart::loadError();
+      return nullptr;
+    }
+    connect(m_chromeCast, &ChromeCastPart::status, this, &NativeExtensionContext::status);
   }
   return m_chromeCast;
 }
@@ -45,7 +50,7 @@ QVariant DesktopNativeExtension::call(const QString& functionName, const QVarian
   }
   if (functionName == QLatin1String(GET_UPNP_LIST)) return QVariantList();
   if (functionName == QLatin1String(SEARCH_CHROME_CAST))
-    return chromeCast()->search(arguments.value(0).toString(), arguments.value(1).toString());
+    return chromeCast() && m_chromeCast->search(arguments.value(0).toString(), arguments.value(1).toString());
   if (functionName == QLatin1String(GET_CHROME_CAST_LIST))
     return m_chromeCast ? m_chromeCast->deviceList() : QVariantList();
   if (functionName == QLatin1String(EXECUTE_CHROME_CAST)) {

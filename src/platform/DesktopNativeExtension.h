@@ -5,15 +5,15 @@
 
 #include "platform/NativeExtensionContext.h"
 
-class ChromeCastSender;
+class ChromeCastPart;
 class SsdpClient;
 
 // This machine's implementation of the native part "tv.tessivo.ane": the
 // device calls answered from the operating system; the UPnP search through an
 // SSDP client (each found device reported as the status "UPNPDeviceEvent",
 // "DiscoverUPNPDevice --- " + its device line); the Chromecast calls through
-// a ChromeCastSender, made on the first search (until then the list is empty
-// and the commands answer null). The unique id is a keyed
+// the Chromecast module's part (ChromeCastPart), loaded on the first search
+// (until then the list is empty and the commands answer null). The unique id is a keyed
 // hash of the machine's id under a random key kept in this installation's
 // storage folder, so it stays the same across runs, differs between
 // installations and never shows the machine's own id.
@@ -50,8 +50,9 @@ class DesktopNativeExtension : public NativeExtensionContext {
   static QString uniqueId();
   static QByteArray installationKey();
 
-  ChromeCastSender* chromeCast();
+  // The part, made on first use; nullptr when the module cannot be loaded.
+  ChromeCastPart* chromeCast();
 
   SsdpClient* m_ssdp = nullptr;
-  ChromeCastSender* m_chromeCast = nullptr;
+  ChromeCastPart* m_chromeCast = nullptr;
 };

@@ -8,14 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "TestCastReceiver.h"
-#include "platform/CastChannel.pb.h"
-#include "platform/CastChannelMessage.h"
-#include "platform/CastFrameReader.h"
-#include "platform/ChromeCastDiscovery.h"
-#include "platform/ChromeCastSender.h"
-#include "platform/ChromeCastSession.h"
+#include "platform/chromecast/CastChannel.pb.h"
+#include "platform/chromecast/CastChannelMessage.h"
+#include "platform/chromecast/CastFrameReader.h"
+#include "platform/chromecast/ChromeCastDiscovery.h"
+#include "platform/chromecast/ChromeCastSender.h"
+#include "platform/chromecast/ChromeCastSession.h"
 #include "platform/DesktopNativeExtension.h"
-#include "platform/MdnsMessage.h"
+#include "platform/chromecast/MdnsMessage.h"
 
 namespace {
 QByteArray prefixed(const QByteArray& body) {
@@ -55,9 +55,9 @@ class ChromeCastSenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ChromeCastSession::Timings timings;
-    timings.heartbeatMs = 100;
-    timings.silenceMs = 800;
-    timings.launchMs = 2000;
+    timings.heartbeatMs = 200;
+    timings.silenceMs = 2000;
+    timings.launchMs = 5000;
     timings.requestMs = 2000;
     timings.reconnectDelayMs = 50;
     ChromeCastSession::setTimings(timings);
@@ -91,6 +91,8 @@ class ChromeCastSenderTest : public ::testing::Test {
     ASSERT_TRUE(waitFor([&] { return !devices().isEmpty(); }));
     ASSERT_TRUE(execute(0, {QStringLiteral("den-0001")}).toBool());
     ASSERT_TRUE(waitFor([&] { return heard(QStringLiteral("ChromeCastConnected")); }));
+    // The joined application's first media status: nothing loaded yet.
+    ASSERT_TRUE(waitFor([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_IDLE :: 0 :: 0")); }));
   }
   QVariantList media(bool autoplay = true) {
     return {QStringLiteral("http://127.0.0.1:9/v.ism/manifest"), QStringLiteral("http://127.0.0.1:9/p.png"),

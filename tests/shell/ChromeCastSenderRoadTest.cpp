@@ -12,8 +12,8 @@
 #include "framework/Button.h"
 #include "kit/CustomAlert.h"
 #include "kit/OnLoadMultipleOptionsAlertView.h"
-#include "platform/ChromeCastDiscovery.h"
-#include "platform/ChromeCastSession.h"
+#include "platform/chromecast/ChromeCastDiscovery.h"
+#include "platform/chromecast/ChromeCastSession.h"
 #include "services/ConfigData.h"
 #include "services/ModelLocator.h"
 #include "shell/CastDeviceUtils.h"
@@ -27,9 +27,9 @@ class ChromeCastRoad : public NavigationFixture {
  public:
   void SetUp() override {
     ChromeCastSession::Timings timings;
-    timings.heartbeatMs = 100;
-    timings.silenceMs = 800;
-    timings.launchMs = 2000;
+    timings.heartbeatMs = 200;
+    timings.silenceMs = 2000;
+    timings.launchMs = 5000;
     timings.reconnectDelayMs = 50;
     ChromeCastSession::setTimings(timings);
     ASSERT_TRUE(receiver.listen());

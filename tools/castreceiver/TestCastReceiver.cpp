@@ -5,9 +5,9 @@
 #include <QSslSocket>
 
 #include "ReceiverTlsServer.h"
-#include "platform/CastChannelMessage.h"
-#include "platform/ChromeCastDiscovery.h"
-#include "platform/MdnsMessage.h"
+#include "platform/chromecast/CastChannelMessage.h"
+#include "platform/chromecast/ChromeCastDiscovery.h"
+#include "platform/chromecast/MdnsMessage.h"
 
 namespace {
 QString ns(const char* name) {

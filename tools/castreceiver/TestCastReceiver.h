@@ -8,7 +8,7 @@
 #include <QUdpSocket>
 
 #include "ReceiverCertificate.h"
-#include "platform/CastFrameReader.h"
+#include "platform/chromecast/CastFrameReader.h"
 
 class QSslSocket;
 class ReceiverTlsServer;

@@ -1,4 +1,4 @@
-#include "platform/ChromeCastSession.h"
+#include "platform/chromecast/ChromeCastSession.h"
 
 #include <QJsonArray>
 #include <QSslCertificate>

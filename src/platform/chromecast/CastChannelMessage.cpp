@@ -1,9 +1,9 @@
-#include "platform/CastChannelMessage.h"
+#include "platform/chromecast/CastChannelMessage.h"
 
 #include <QJsonDocument>
 #include <QtEndian>
 
-#include "platform/CastChannel.pb.h"
+#include "platform/chromecast/CastChannel.pb.h"
 
 namespace {
 bool acceptableName(const std::string& text) {

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "platform/MdnsMessage.h"
+#include "platform/chromecast/MdnsMessage.h"
 
 class QTimer;
 class QUdpSocket;

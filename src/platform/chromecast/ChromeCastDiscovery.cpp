@@ -1,4 +1,4 @@
-#include "platform/ChromeCastDiscovery.h"
+#include "platform/chromecast/ChromeCastDiscovery.h"
 
 #include <QCryptographicHash>
 #include <QNetworkDatagram>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
 class ChromeCastDiscovery;
-#include "platform/ChromeCastSession.h"
+#include "platform/ChromeCastPart.h"
+#include "platform/chromecast/ChromeCastSession.h"
 
-// The desktop part's Chromecast sender behind the native part's three
+// The Chromecast module's part (ChromeCastPart): the sender behind the native part's three
 // calls: the search for the receivers of one receiver application, the list
 // of those known now, and the commands of one session, by action code (0
 // launch, 1 load, 2 resume, 3 pause, 4 stop, 5 seek, 6 end, 7 position and
@@ -18,7 +18,7 @@ class ChromeCastDiscovery;
 // "ChromeCastConnected", "ChromeCastInfoUpdated --- " + the information
 // line, "ChromeCastLoadMediaComplete" and "ChromeCastTerminated" (once per
 // launched session, however it ends).
-class ChromeCastSender : public QObject {
+class ChromeCastSender : public ChromeCastPart {
   Q_OBJECT
  public:
   static constexpr const char* EVENT_CODE = "ChromeCastDeviceEvent";
@@ -26,14 +26,11 @@ class ChromeCastSender : public QObject {
   explicit ChromeCastSender(QObject* parent = nullptr);
   ~ChromeCastSender() override;
 
-  bool search(const QString& applicationId, const QString& applicationNamespace);
-  QVariantList deviceList() const;
-  QVariant execute(int action, const QVariantList& arguments);
+  bool search(const QString& applicationId, const QString& applicationNamespace) override;
+  QVariantList deviceList() const override;
+  QVariant execute(int action, const QVariantList& arguments) override;
 
   bool hasSession() const { return m_session != nullptr; }
-
- signals:
-  void status(const QString& code, const QString& level);
 
  private:
   bool launch(const QString& routeId);

@@ -1,4 +1,4 @@
-#include "platform/MdnsMessage.h"
+#include "platform/chromecast/MdnsMessage.h"
 
 #include <QtEndian>
 

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QVariantList>
 
-#include "platform/CastChannelMessage.h"
-#include "platform/CastFrameReader.h"
+#include "platform/chromecast/CastChannelMessage.h"
+#include "platform/chromecast/CastFrameReader.h"
 
 class QSslSocket;
 class QTimer;

@@ -1,14 +1,18 @@
-#include "platform/ChromeCastSender.h"
+#include "platform/chromecast/ChromeCastSender.h"
 
-#include "platform/ChromeCastDiscovery.h"
-#include "platform/ChromeCastSession.h"
+#include "platform/chromecast/ChromeCastDiscovery.h"
+#include "platform/chromecast/ChromeCastSession.h"
 
 namespace {
 enum Action { Launch = 0, Load, Resume, Pause, Stop, Seek, Terminate, GetInfo, GetMetadata };
 constexpr int kMaxApplicationChars = 256;
 }  // namespace
 
-ChromeCastSender::ChromeCastSender(QObject* parent) : QObject(parent), m_discovery(new ChromeCastDiscovery(this)) {}
+extern "C" Q_DECL_EXPORT ChromeCastPart* ryvCreateChromeCastPart(QObject* parent) {
+  return new ChromeCastSender(parent);
+}
+
+ChromeCastSender::ChromeCastSender(QObject* parent) : ChromeCastPart(parent), m_discovery(new ChromeCastDiscovery(this)) {}
 
 ChromeCastSender::~ChromeCastSender() {
   if (m_session) {

@@ -1,8 +1,8 @@
-#include "platform/CastFrameReader.h"
+#include "platform/chromecast/CastFrameReader.h"
 
 #include <QtEndian>
 
-#include "platform/CastChannelMessage.h"
+#include "platform/chromecast/CastChannelMessage.h"
 
 void CastFrameReader::append(const QByteArray& bytes) {
   if (!m_broken) m_buffer.append(bytes);
