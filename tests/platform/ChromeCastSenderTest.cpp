@@ -234,7 +234,7 @@ TEST_F(ChromeCastSenderTest, DiscoversLaunchesLoadsAndDrivesTheReceiver) {
   connectSession();
   EXPECT_EQ(devices(), (QVariantList{QStringLiteral("Den :: ChromeCastType :: den-0001")}));
   EXPECT_FALSE(execute(0, {QStringLiteral("no-such-route")}).toBool());
-  EXPECT_TRUE(receiver.commands().contains("LAUNCH DEMO0001"));
+  EXPECT_EQ(receiver.commands().mid(0, 2), (QStringList{"GET_APP_AVAILABILITY", "LAUNCH DEMO0001"}));
 
   ASSERT_TRUE(execute(1, media()).toBool());
   ASSERT_TRUE(waitFor([&] { return heard(QStringLiteral("ChromeCastLoadMediaComplete")); }));
@@ -262,7 +262,7 @@ TEST_F(ChromeCastSenderTest, DiscoversLaunchesLoadsAndDrivesTheReceiver) {
   statuses.clear();
   execute(4);
   ASSERT_TRUE(waitFor([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_IDLE :: 0 :: 600000")); }));
-  EXPECT_EQ(receiver.commands().mid(1),
+  EXPECT_EQ(receiver.commands().mid(2),
             (QStringList{"LOAD", "PAUSE", "SEEK 42.5", "PLAY", "STOP"}));
   EXPECT_TRUE(waitFor([&] { return receiver.pingsAnswered() > 0; })) << "heartbeats go out";
 
@@ -352,6 +352,23 @@ TEST_F(ChromeCastSenderTest, UnreadableOrForeignMessagesAreIgnoredAndTheSessionG
   EXPECT_FALSE(heard(QStringLiteral("ChromeCastTerminated")));
   execute(3);
   ASSERT_TRUE(waitFor([&] { return receiver.playerState() == "PAUSED"; }));
+}
+
+TEST_F(ChromeCastSenderTest, OnlyReceiversThatCanRunTheApplicationAreListed) {
+  const auto search = [&](const char* application) {
+    return native.call(QStringLiteral("searchForChromeCast"), {QString::fromLatin1(application), QStringLiteral("urn:x-cast:demo")}).toBool();
+  };
+  ASSERT_TRUE(search("OTHER001"));
+  ASSERT_TRUE(waitFor([&] { return receiver.commands().contains("GET_APP_AVAILABILITY"); }));
+  ASSERT_TRUE(waitFor([&] { return receiver.connectionCount() == 0; })) << "the question's connection closes";
+  QTest::qWait(200);
+  EXPECT_TRUE(devices().isEmpty());
+  EXPECT_EQ(execute(0, {QStringLiteral("den-0001")}), QVariant(false));
+  EXPECT_FALSE(receiver.commands().contains("LAUNCH OTHER001"));
+
+  ASSERT_TRUE(search("DEMO0001"));
+  ASSERT_TRUE(waitFor([&] { return !devices().isEmpty(); })) << "asked again for the new application";
+  EXPECT_EQ(receiver.commands().count("GET_APP_AVAILABILITY"), 2);
 }
 
 TEST_F(ChromeCastSenderTest, PendingRequestsAreBounded) {

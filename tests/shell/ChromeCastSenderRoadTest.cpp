@@ -133,7 +133,7 @@ TEST_F(ChromeCastRoad, ATitleIsCastDrivenFromTheRemotePlayerAndTheSessionEnds) {
 
   CastDeviceUtils::stopCurrentMedia();
   ASSERT_TRUE(waitFor([] { return CastDeviceUtils::getCurrentCastPlayerState() == CastPlayerState::CAST_PLAYER_IDLE; }));
-  EXPECT_EQ(receiver.commands(), (QStringList{"LAUNCH DEMO0001", "LOAD", "PAUSE", "SEEK 95", "STOP"}));
+  EXPECT_EQ(receiver.commands(), (QStringList{"GET_APP_AVAILABILITY", "LAUNCH DEMO0001", "LOAD", "PAUSE", "SEEK 95", "STOP"}));
 
   CastDeviceUtils::disconnectCurrentCastDevice();
   EXPECT_EQ(buttonState(), CastButtonState::DISCONNECTED);

@@ -181,6 +181,17 @@ void TestCastReceiver::handle(QSslSocket* socket, const QString& source, const Q
       m_media = {};
       m_playerState = QStringLiteral("IDLE");
       sendToAll(device, nameSpace, receiverStatus(requestId));
+    } else if (type == QLatin1String("GET_APP_AVAILABILITY")) {
+      record(QStringLiteral("GET_APP_AVAILABILITY"));
+      QJsonObject availability;
+      for (const QJsonValue& id : payload.value(QLatin1String("appId")).toArray())
+        availability.insert(id.toString(), m_options.applications.contains(id.toString())
+                                               ? QStringLiteral("APP_AVAILABLE")
+                                               : QStringLiteral("APP_UNAVAILABLE"));
+      send(socket, device, source, nameSpace,
+           {{QStringLiteral("type"), QStringLiteral("GET_APP_AVAILABILITY")},
+            {QStringLiteral("requestId"), requestId},
+            {QStringLiteral("availability"), availability}});
     } else if (type == QLatin1String("GET_STATUS")) {
       send(socket, device, source, nameSpace, receiverStatus(requestId));
     } else if (type == QLatin1String("STOP")) {

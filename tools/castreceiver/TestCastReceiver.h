@@ -16,8 +16,8 @@ class ReceiverTlsServer;
 // A Chromecast receiver on 127.0.0.1 for tests and the demo: TLS with a
 // certificate made at start, the connection, heartbeat, receiver and media
 // namespaces, one receiver application at a time (launched by one of its
-// known ids), and a media player whose state follows the load, play, pause,
-// seek and stop it receives (the position runs on with the clock while it
+// known ids, which it tells when asked for their availability), and a media
+// player whose state follows the load, play, pause, seek and stop it receives (the position runs on with the clock while it
 // plays). It answers the multicast DNS browse for the receivers' service on
 // loopback only; it never joins a multicast group.
 //
@@ -55,7 +55,8 @@ class TestCastReceiver : public QObject {
   // to every sender.
   void sendMessage(const QString& nameSpace, const QJsonObject& payload);
 
-  // The commands received, in order: "LAUNCH DEMO0001", "LOAD", "PLAY",
+  // The commands received, in order: "GET_APP_AVAILABILITY",
+  // "LAUNCH DEMO0001", "LOAD", "PLAY",
   // "PAUSE", "SEEK 42.5", "STOP", "STOP_APPLICATION", "CLOSE".
   QStringList commands() const { return m_commands; }
   QJsonObject lastLoad() const { return m_lastLoad; }

@@ -5,7 +5,10 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <memory>
+
 #include "platform/DeviceLine.h"
+#include "platform/chromecast/ChromeCastSession.h"
 
 namespace {
 std::optional<ChromeCastDiscovery::Target>& targetSetting() {
@@ -110,12 +113,67 @@ void ChromeCastDiscovery::takeAnswer(const QByteArray& datagram, const QHostAddr
       continue;
     }
     if (!m_receivers.contains(found.routeId) && m_receivers.size() >= MAX_RECEIVERS) continue;
-    const auto known = m_receivers.constFind(found.routeId);
-    changed |= known == m_receivers.constEnd() || known->name != found.name || known->address != found.address ||
-                known->port != found.port;
+    const auto known = m_receivers.find(found.routeId);
+    if (known != m_receivers.end() && known->address == found.address && known->port == found.port) {
+      changed |= known->name != found.name && listed(*known);
+      known->name = found.name;
+      known->expiry = found.expiry;
+      continue;
+    }
+    changed |= known != m_receivers.end() && listed(*known);
     m_receivers.insert(found.routeId, found);
+    changed |= listed(found);
   }
+  probeWaiting();
   if (changed) emit receiversChanged();
+}
+
+void ChromeCastDiscovery::setApplication(const QString& applicationId) {
+  if (applicationId == m_applicationId) return;
+  m_applicationId = applicationId;
+  for (Receiver& receiver : m_receivers) receiver.availability = Receiver::Availability::Unknown;
+  probeWaiting();
+  emit receiversChanged();
+}
+
+bool ChromeCastDiscovery::listed(const Receiver& receiver) const {
+  return m_applicationId.isEmpty() || receiver.availability == Receiver::Availability::Available;
+}
+
+void ChromeCastDiscovery::probeWaiting() {
+  if (m_applicationId.isEmpty()) return;
+  for (Receiver& receiver : m_receivers) {
+    if (m_probes >= MAX_PROBES) return;
+    if (receiver.availability != Receiver::Availability::Unknown) continue;
+    receiver.availability = Receiver::Availability::Asking;
+    ++m_probes;
+    auto* probe = new ChromeCastSession(receiver.address, receiver.port, m_applicationId, QString(), this);
+    const QString routeId = receiver.routeId;
+    const QHostAddress address = receiver.address;
+    const quint16 port = receiver.port;
+    const QString applicationId = m_applicationId;
+    auto answered = std::make_shared<bool>(false);
+    auto settle = [this, routeId, address, port, applicationId](bool available) {
+      const auto it = m_receivers.find(routeId);
+      if (it == m_receivers.end() || it->address != address || it->port != port || applicationId != m_applicationId ||
+          it->availability != Receiver::Availability::Asking)
+        return;
+      it->availability = available ? Receiver::Availability::Available : Receiver::Availability::Unavailable;
+      if (available) emit receiversChanged();
+    };
+    connect(probe, &ChromeCastSession::availabilityKnown, this, [settle, answered](bool available) {
+      *answered = true;
+      settle(available);
+    });
+    connect(probe, &ChromeCastSession::ended, this, [this, probe, settle, answered] {
+      probe->disconnect(this);
+      probe->deleteLater();
+      --m_probes;
+      if (!*answered) settle(false);
+      probeWaiting();
+    });
+    probe->probe();
+  }
 }
 
 void ChromeCastDiscovery::dropExpired() {
@@ -134,14 +192,14 @@ void ChromeCastDiscovery::dropExpired() {
 QStringList ChromeCastDiscovery::deviceLines() const {
   QStringList lines;
   for (const Receiver& receiver : m_receivers)
-    if (!receiver.expiry.hasExpired())
+    if (!receiver.expiry.hasExpired() && listed(receiver))
       lines.append(DeviceLine::join(receiver.name, QLatin1String(DEVICE_TYPE_TEXT), receiver.routeId));
   return lines;
 }
 
 std::optional<ChromeCastDiscovery::Receiver> ChromeCastDiscovery::receiver(const QString& routeId) const {
   const auto it = m_receivers.constFind(routeId);
-  if (it == m_receivers.constEnd() || it->expiry.hasExpired()) return std::nullopt;
+  if (it == m_receivers.constEnd() || it->expiry.hasExpired() || !listed(*it)) return std::nullopt;
   return *it;
 }
 

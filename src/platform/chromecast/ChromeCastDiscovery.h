@@ -24,6 +24,10 @@ class QUdpSocket;
 // environment or setQueryTarget() points it elsewhere, as the tests and the
 // demo do with a receiver on 127.0.0.1.
 //
+// With an application id set, a receiver is listed only once it has said
+// that it can run that application (one short connection per receiver, at
+// most MAX_PROBES at a time; a receiver that does not answer is not listed).
+//
 // A receiver is addressed at the sender of its answer, never at an address
 // the answer names, so an answer cannot point the sender at another host;
 // the port is its SRV record's.
@@ -36,6 +40,8 @@ class ChromeCastDiscovery : public QObject {
   static constexpr const char* DEVICE_TYPE_TEXT = "ChromeCastType";
   // The most receivers kept; answers about further ones are ignored.
   static constexpr int MAX_RECEIVERS = 32;
+  // The most receivers asked about the application at one time.
+  static constexpr int MAX_PROBES = 4;
   // The longest time to live honoured, in seconds.
   static constexpr quint32 MAX_TTL_SECONDS = 3600;
 
@@ -50,6 +56,7 @@ class ChromeCastDiscovery : public QObject {
     QHostAddress address;
     quint16 port = 0;
     QDeadlineTimer expiry;
+    enum class Availability { Unknown, Asking, Available, Unavailable } availability = Availability::Unknown;
   };
 
   explicit ChromeCastDiscovery(QObject* parent = nullptr);
@@ -57,6 +64,8 @@ class ChromeCastDiscovery : public QObject {
 
   // Starts browsing (again); false when no query could be sent.
   bool start();
+  // The receiver application the list is for (empty: every receiver).
+  void setApplication(const QString& applicationId);
   void stop();
   bool isBrowsing() const { return m_socket != nullptr; }
 
@@ -84,8 +93,12 @@ class ChromeCastDiscovery : public QObject {
   void sendQuery();
   void readAnswers();
   void dropExpired();
+  void probeWaiting();
+  bool listed(const Receiver& receiver) const;
 
   QUdpSocket* m_socket = nullptr;
   QTimer* m_requery = nullptr;
   QMap<QString, Receiver> m_receivers;  // by route id
+  QString m_applicationId;
+  int m_probes = 0;
 };

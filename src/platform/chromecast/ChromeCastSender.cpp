@@ -27,6 +27,7 @@ bool ChromeCastSender::search(const QString& applicationId, const QString& appli
     return false;
   m_applicationId = applicationId;
   m_applicationNamespace = applicationNamespace;
+  m_discovery->setApplication(applicationId);
   return m_discovery->start();
 }
 

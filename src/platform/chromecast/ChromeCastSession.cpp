@@ -86,6 +86,11 @@ void ChromeCastSession::start() {
   connectSocket();
 }
 
+void ChromeCastSession::probe() {
+  m_probing = true;
+  start();
+}
+
 void ChromeCastSession::connectSocket() {
   if (m_phase == Phase::Ended || m_phase == Phase::Closing) return;
   closeSocket();
@@ -128,7 +133,12 @@ void ChromeCastSession::onEncrypted() {
   m_lastHeard.restart();
   send(connectionNamespace(), deviceId(), typed("CONNECT"));
   m_transportId.clear();
-  if (m_reconnecting) {
+  if (m_probing) {
+    QJsonObject availability = typed("GET_APP_AVAILABILITY");
+    availability.insert(QStringLiteral("appId"), QJsonArray{m_applicationId});
+    availability.insert(QStringLiteral("requestId"), request(Request::Status));
+    send(receiverNamespace(), deviceId(), availability);
+  } else if (m_reconnecting) {
     const int id = request(Request::Status);
     QJsonObject status = typed("GET_STATUS");
     status.insert(QStringLiteral("requestId"), id);
@@ -225,7 +235,13 @@ void ChromeCastSession::handle(const CastChannelMessage& message) {
   } else if (message.nameSpace == connectionNamespace()) {
     if (type == QLatin1String("CLOSE")) finish();
   } else if (message.nameSpace == receiverNamespace() && fromDevice) {
-    if (type == QLatin1String("RECEIVER_STATUS"))
+    if (m_probing) {
+      if (type == QLatin1String("GET_APP_AVAILABILITY") && answered) {
+        const QString answer = message.payload.value(QLatin1String("availability")).toObject().value(m_applicationId).toString();
+        emit availabilityKnown(answer == QLatin1String("APP_AVAILABLE"));
+        finish();
+      }
+    } else if (type == QLatin1String("RECEIVER_STATUS"))
       handleReceiverStatus(message.payload);
     else if (type == QLatin1String("LAUNCH_ERROR") && answered)
       finish();

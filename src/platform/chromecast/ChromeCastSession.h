@@ -65,6 +65,10 @@ class ChromeCastSession : public QObject {
 
   // Connects and launches the receiver application.
   void start();
+  // Connects and only asks whether the device can run the application:
+  // availabilityKnown() tells, then the session ends (a device that does not
+  // answer within the launch time-out counts as unable).
+  void probe();
   // Sends the media to the running application; false when the session is
   // not open or too many requests await their answer.
   bool load(const Media& media);
@@ -101,6 +105,8 @@ class ChromeCastSession : public QObject {
   void loadComplete();
   // The session is over (told once); the session may be deleted then.
   void ended();
+  // The answer of a probe.
+  void availabilityKnown(bool available);
 
  private:
   enum class Phase { Idle, Connecting, Launching, Open, Closing, Ended };
@@ -127,6 +133,7 @@ class ChromeCastSession : public QObject {
   QString m_applicationNamespace;
   Phase m_phase = Phase::Idle;
   bool m_reconnecting = false;
+  bool m_probing = false;
   bool m_wasConnected = false;
   int m_reconnects = 0;
   QByteArray m_certificateDigest;
