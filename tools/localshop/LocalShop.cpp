@@ -186,6 +186,10 @@ LocalShop::LocalShop(QObject* parent) : QObject(parent) {
   QFile promotion(QStringLiteral(":/localshop/promotion.json"));
   if (promotion.open(QIODevice::ReadOnly)) promotion_ = QJsonDocument::fromJson(promotion.readAll()).object();
   promotionRunning_ = promotion_.value("running").toBool();
+  // The devices an account has registered already (an account at its limit).
+  for (const QJsonValue& u : catalogue_.users())
+    for (const QJsonValue& device : u.toObject().value("devices").toArray())
+      devices_[u.toObject().value("username").toString().toLower()].append(device.toString());
   if (apiKey_.isEmpty() || apiSecret_.isEmpty())
     qWarning("localshop: no demo apiKey/apiSecretKey in the settings document; signed requests will be refused");
 }
@@ -931,10 +935,14 @@ void LocalShop::serveMedia(QTcpSocket* socket, const ShopRequest& request) {
           : is(Kind::StallAfter) ? MediaStream::End::Stall
                                  : MediaStream::End::Close;
   }
-  MediaStream::start(socket, head, std::move(source), offset, count, end, [this, socket] {
-    // Ready for the connection's next request.
-    if (!buffers_.contains(socket)) return;
-    stalled_.remove(socket);
-    onReadyRead(socket);
-  });
+  const bool closedRange = ranged && !request.header("range").trimmed().endsWith('-');
+  MediaStream::start(
+      socket, head, std::move(source), offset, count, end,
+      [this, socket] {
+        // Ready for the connection's next request.
+        if (!buffers_.contains(socket)) return;
+        stalled_.remove(socket);
+        onReadyRead(socket);
+      },
+      closedRange ? downloadRate_ : 0);
 }

@@ -1,0 +1,175 @@
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include "downloads/AIR_DownloadController.h"
+#include "downloads/AIR_DownloadManager.h"
+#include "downloads/DatabaseUtils.h"
+#include "downloads/DownloadHandler.h"
+#include "downloads/DownloadMode.h"
+#include "e2e/RoadSteps.h"
+#include "player/DRMHandler_AIR.h"
+#include "services/AppStorageUtils.h"
+#include "shell/AIRAppUtils.h"
+
+namespace {
+
+// The demo viewer, signed in on an earlier run, downloads titles it owns
+// while the shop or the application itself goes away, then watches them
+// with no shop at all. The shop paces the downloads, so that they are still
+// running when the test pulls the plug.
+class DownloadRoads : public RoadSteps {
+ protected:
+  static constexpr const char* kUser = "viewer@localshop.test";
+  static constexpr const char* kPassword = "demo-password-1";
+  static constexpr int kMovie = 1002;         // FOX-1002, the demo's Clip A
+  static constexpr int kShortLicence = 1005;  // SONY-1005, whose clip's licence lasts 3 s offline
+
+  void SetUp() override {
+    downloadRate = 2048;
+    RoadSteps::SetUp();
+    if (HasFatalFailure()) return;
+    AIRAppUtils::saveUserAuthentication(QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+  }
+  void beforeShopStarts() override {
+    // SONY-1005's download (Clip D, small rendition) may be watched offline for 3 s.
+    QFile record(mediaFolder + QStringLiteral("/keys/DEMO-CLIP3-LO.json"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    QJsonObject key = QJsonDocument::fromJson(record.readAll()).object();
+    record.close();
+    key["offlineSeconds"] = 3;
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    record.write(QJsonDocument(key).toJson());
+  }
+
+  DigitalItemPtr row(const QString& vendorId) const {
+    const QList<DigitalItemPtr> rows = DatabaseUtils::getItemByVendorId(vendorId);
+    return rows.isEmpty() ? DigitalItemPtr() : rows.first();
+  }
+  DownloadHandler* handlerOf(const QString& vendorId) const {
+    const DigitalItemPtr r = row(vendorId);
+    auto manager = AIR_DownloadController::downloadManager();
+    return r && manager ? manager->handlerFor(r->downloadLink()) : nullptr;
+  }
+  QString folder() const { return AppStorageUtils::getUserDefaultSaveFolderLocationFile(); }
+  QString fileOf(const QString& vendorId) const {
+    const DigitalItemPtr r = row(vendorId);
+    return r ? QDir(folder()).filePath(r->fileName()) : QString();
+  }
+  // The shop's own file of the title's download.
+  QString servedFile(const QString& vendorId) const {
+    return QFileInfo(mediaFolder + QStringLiteral("/media/%1/sd480/%1_sd480.mp4").arg(vendorId)).canonicalFilePath();
+  }
+  static QByteArray sha256(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+  }
+  bool completes(const QString& vendorId, int guardMs = 60000) {
+    return waitFor([&] { return row(vendorId) && row(vendorId)->isComplete(); }, guardMs);
+  }
+  void download(int productId) {
+    const DigitalItemPtr item = ViewerMoves::fetchTitle(productId, [this] { settle(); });
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(waitFor([] { return !AIR_DownloadController::isBusy(); }));
+    AIR_DownloadController::downloadMovie(item);
+  }
+  void restartOffline() {
+    app.reset();
+    ViewController::reset();
+    shop.kill();
+    startApplication();
+  }
+};
+
+TEST_F(DownloadRoads, TheShopStopsMidDownloadThenTheTitlesPlayOfflineOnTheirLicences) {
+  walk(QStringLiteral("downloads-offline"),
+       {
+           {"start signed in",
+            [&] { startApplication(); },
+            [&] { ASSERT_TRUE(waitForView(QStringLiteral("homeView"), 30000)) << activeClass().toStdString(); }},
+           {"two downloads start, one at a time",
+            [&] {
+              download(kMovie);
+              download(kShortLicence);
+            },
+            [&] {
+              ASSERT_TRUE(waitFor([&] { return handlerOf("FOX-1002") && handlerOf("SONY-1005"); }))
+                  << alertMessage().toStdString();
+              const DigitalItemPtr r = row("FOX-1002");
+              EXPECT_FALSE(r->isComplete());
+              EXPECT_EQ(r->title(), "The Crimson Letter");
+              // Posters and DRM data lie beside the videos to come.
+              for (const char* vendor : {"FOX-1002", "SONY-1005"}) {
+                EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath(row(vendor)->fileName() + ".metadata"))) << vendor;
+                EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath(row(vendor)->posterFileName()))) << vendor;
+              }
+              EXPECT_TRUE(waitFor([&] { return handlerOf("FOX-1002")->bytesLoaded() > 0; }));
+              EXPECT_EQ(handlerOf("FOX-1002")->currentMode(), DownloadMode::DOWNLOADING);
+              EXPECT_FALSE(DownloadMode::isActive(handlerOf("SONY-1005")->currentMode()));
+            }},
+           {"the shop stops mid-download",
+            [&] { shop.kill(); },
+            [&] {
+              ASSERT_NE(handlerOf("FOX-1002"), nullptr);
+              EXPECT_FALSE(row("FOX-1002")->isComplete());
+              EXPECT_LT(QFileInfo(fileOf("FOX-1002")).size(), QFileInfo(servedFile("FOX-1002")).size());
+            }},
+           {"the shop is back; resumed, the file completes byte for byte",
+            [&] {
+              ASSERT_TRUE(startShop(shop.port()));
+              // The failed range keeps what arrived; the viewer pauses and resumes
+              // the download (the commands of its progress view's buttons).
+              auto manager = AIR_DownloadController::downloadManager();
+              manager->pauseItem(row("FOX-1002")->downloadLink());
+              EXPECT_EQ(handlerOf("FOX-1002")->currentMode(), DownloadMode::PAUSE);
+              manager->resumeItem(row("FOX-1002")->downloadLink());
+            },
+            [&] {
+              ASSERT_TRUE(completes("FOX-1002")) << alertMessage().toStdString();
+              EXPECT_EQ(sha256(fileOf("FOX-1002")), sha256(servedFile("FOX-1002")));
+            }},
+           {"the queued title follows",
+            {},
+            [&] {
+              ASSERT_TRUE(completes("SONY-1005")) << alertMessage().toStdString();
+              EXPECT_EQ(sha256(fileOf("SONY-1005")), sha256(servedFile("SONY-1005")));
+            }},
+           {"no shop: the application starts offline in My Movies",
+            [&] { restartOffline(); },
+            [&] {
+              ASSERT_TRUE(waitForView(QStringLiteral("accessMyMovieView"), 30000)) << activeClass().toStdString();
+              EXPECT_EQ(DatabaseUtils::getMoviesList().size(), 2);
+            }},
+           {"the download plays on its offline licence",
+            [&] { ViewController::startPlayingOnAndroidDeviceWithData(row("FOX-1002")); },
+            [&] {
+              ASSERT_TRUE(waitForView(QStringLiteral("playerView")));
+              ASSERT_TRUE(plays()) << alertMessage().toStdString();
+              EXPECT_TRUE(player()->loadedUrl().startsWith("file://"));
+              EXPECT_TRUE(near(videoColour(), clipColour(kMovie))) << videoColour().name().toStdString();
+            }},
+           {"back",
+            [&] {
+              pressBack();
+              answerAlert(QStringLiteral("Yes"));
+            },
+            [&] { ASSERT_TRUE(waitForView(QStringLiteral("accessMyMovieView"))); }},
+           {"an expired licence: the offline-period text",
+            [&] {
+              // The short licence has run out by now.
+              ViewController::startPlayingOnAndroidDeviceWithData(row("SONY-1005"));
+            },
+            [&] {
+              ASSERT_TRUE(waitFor([] { return CustomAlert::isShowing(); }, 20000));
+              EXPECT_EQ(alertMessage(), DRMHandler_AIR::OFFLINE_PERIOD_EXPIRED);
+            }},
+       });
+}
+
+}  // namespace
