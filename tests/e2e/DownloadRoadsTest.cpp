@@ -13,6 +13,8 @@
 #include "downloads/DownloadHandler.h"
 #include "downloads/DownloadMode.h"
 #include "e2e/RoadSteps.h"
+#include "screens/Core_Access_MyMovieView.h"
+#include "screens/Core_Access_Movie_ItemRender.h"
 #include "player/DRMHandler_AIR.h"
 #include "services/AppStorageUtils.h"
 #include "shell/AIRAppUtils.h"
@@ -27,8 +29,7 @@ class DownloadRoads : public RoadSteps {
  protected:
   static constexpr const char* kUser = "viewer@localshop.test";
   static constexpr const char* kPassword = "demo-password-1";
-  static constexpr int kMovie = 1002;         // FOX-1002, the demo's Clip A
-  static constexpr int kShortLicence = 1005;  // SONY-1005, whose clip's licence lasts 3 s offline
+  static constexpr int kMovie = 1002;  // FOX-1002, the demo's Clip A
 
   void SetUp() override {
     downloadRate = 2048;
@@ -73,11 +74,34 @@ class DownloadRoads : public RoadSteps {
   bool completes(const QString& vendorId, int guardMs = 60000) {
     return waitFor([&] { return row(vendorId) && row(vendorId)->isComplete(); }, guardMs);
   }
-  void download(int productId) {
-    const DigitalItemPtr item = ViewerMoves::fetchTitle(productId, [this] { settle(); });
-    ASSERT_NE(item, nullptr);
+  // My Movies' tile of a title (scrolled into view).
+  Core_Access_Movie_ItemRender* libraryTile(const QString& vendorId) {
+    auto* library = screen<Core_Access_MyMovieView>();
+    if (!library || !library->itemList()) return nullptr;
+    const QVariantList provider = library->dataProvider();
+    for (int i = 0; i < provider.size(); ++i) {
+      const DigitalItemPtr item = provider[i].value<DigitalItemPtr>();
+      if (!item || item->vendorId() != vendorId) continue;
+      library->itemList()->ensureIndexIsVisible(i);
+      settle();
+      return qobject_cast<Core_Access_Movie_ItemRender*>(library->itemList()->dataGroup()->getElementAt(i));
+    }
+    return nullptr;
+  }
+  // The tile's Download button.
+  void download(const QString& vendorId) {
     ASSERT_TRUE(waitFor([] { return !AIR_DownloadController::isBusy(); }));
-    AIR_DownloadController::downloadMovie(item);
+    Core_Access_Movie_ItemRender* tile = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (tile = libraryTile(vendorId)) != nullptr; })) << vendorId.toStdString();
+    ASSERT_EQ(tile->controlButton()->label(), "Download");
+    tap(tile->controlButton());
+  }
+  // A tap on the tile's progress view pauses or resumes its download.
+  void tapProgress(const QString& vendorId) {
+    Core_Access_Movie_ItemRender* tile = libraryTile(vendorId);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(tile->observer(), nullptr);
+    tap(tile->observer());
   }
   void restartOffline() {
     app.reset();
@@ -93,10 +117,16 @@ TEST_F(DownloadRoads, TheShopStopsMidDownloadThenTheTitlesPlayOfflineOnTheirLice
            {"start signed in",
             [&] { startApplication(); },
             [&] { ASSERT_TRUE(waitForView(QStringLiteral("homeView"), 30000)) << activeClass().toStdString(); }},
-           {"two downloads start, one at a time",
+           {"My Movies",
+            [&] { chooseFromBar(QStringLiteral("My Library"), QStringLiteral("My Movies")); },
             [&] {
-              download(kMovie);
-              download(kShortLicence);
+              ASSERT_TRUE(waitForView(QStringLiteral("accessMyMovieView")));
+              EXPECT_TRUE(waitFor([&] { return libraryTile("FOX-1002") && libraryTile("SONY-1005"); }));
+            }},
+           {"two downloads start from their tiles, one at a time",
+            [&] {
+              download(QStringLiteral("FOX-1002"));
+              download(QStringLiteral("SONY-1005"));
             },
             [&] {
               ASSERT_TRUE(waitFor([&] { return handlerOf("FOX-1002") && handlerOf("SONY-1005"); }))
@@ -110,6 +140,9 @@ TEST_F(DownloadRoads, TheShopStopsMidDownloadThenTheTitlesPlayOfflineOnTheirLice
                 EXPECT_TRUE(QFileInfo::exists(QDir(folder()).filePath(row(vendor)->posterFileName()))) << vendor;
               }
               EXPECT_TRUE(waitFor([&] { return handlerOf("FOX-1002")->bytesLoaded() > 0; }));
+              // The tile shows the progress.
+              ASSERT_NE(libraryTile("FOX-1002"), nullptr);
+              EXPECT_NE(libraryTile("FOX-1002")->observer(), nullptr);
               EXPECT_EQ(handlerOf("FOX-1002")->currentMode(), DownloadMode::DOWNLOADING);
               EXPECT_FALSE(DownloadMode::isActive(handlerOf("SONY-1005")->currentMode()));
             }},
@@ -124,11 +157,10 @@ TEST_F(DownloadRoads, TheShopStopsMidDownloadThenTheTitlesPlayOfflineOnTheirLice
             [&] {
               ASSERT_TRUE(startShop(shop.port()));
               // The failed range keeps what arrived; the viewer pauses and resumes
-              // the download (the commands of its progress view's buttons).
-              auto manager = AIR_DownloadController::downloadManager();
-              manager->pauseItem(row("FOX-1002")->downloadLink());
-              EXPECT_EQ(handlerOf("FOX-1002")->currentMode(), DownloadMode::PAUSE);
-              manager->resumeItem(row("FOX-1002")->downloadLink());
+              // the download with taps on its progress.
+              tapProgress(QStringLiteral("FOX-1002"));
+              ASSERT_TRUE(waitFor([&] { return handlerOf("FOX-1002")->currentMode() == DownloadMode::PAUSE; }));
+              tapProgress(QStringLiteral("FOX-1002"));
             },
             [&] {
               ASSERT_TRUE(completes("FOX-1002")) << alertMessage().toStdString();
@@ -147,7 +179,11 @@ TEST_F(DownloadRoads, TheShopStopsMidDownloadThenTheTitlesPlayOfflineOnTheirLice
               EXPECT_EQ(DatabaseUtils::getMoviesList().size(), 2);
             }},
            {"the download plays on its offline licence",
-            [&] { ViewController::startPlayingOnAndroidDeviceWithData(row("FOX-1002")); },
+            [&] {
+              Core_Access_Movie_ItemRender* tile = nullptr;
+              ASSERT_TRUE(waitFor([&] { return (tile = libraryTile("FOX-1002")) != nullptr; }));
+              tap(tile->renderHitArea());
+            },
             [&] {
               ASSERT_TRUE(waitForView(QStringLiteral("playerView")));
               ASSERT_TRUE(plays()) << alertMessage().toStdString();
@@ -163,7 +199,9 @@ TEST_F(DownloadRoads, TheShopStopsMidDownloadThenTheTitlesPlayOfflineOnTheirLice
            {"an expired licence: the offline-period text",
             [&] {
               // The short licence has run out by now.
-              ViewController::startPlayingOnAndroidDeviceWithData(row("SONY-1005"));
+              Core_Access_Movie_ItemRender* tile = nullptr;
+              ASSERT_TRUE(waitFor([&] { return (tile = libraryTile("SONY-1005")) != nullptr; }));
+              tap(tile->renderHitArea());
             },
             [&] {
               ASSERT_TRUE(waitFor([] { return CustomAlert::isShowing(); }, 20000));
