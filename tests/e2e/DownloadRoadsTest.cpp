@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDirIterator>
+#include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@
 #include "shell/AIRAppUtils.h"
 
 namespace {
+
+constexpr const char* kChild = "DownloadRoads.DISABLED_ChildStartsADownloadUntilKilled";
 
 // The demo viewer, signed in on an earlier run, downloads titles it owns
 // while the shop or the application itself goes away, then watches them
@@ -57,6 +61,8 @@ class DownloadRoads : public RoadSteps {
     auto manager = AIR_DownloadController::downloadManager();
     return r && manager ? manager->handlerFor(r->downloadLink()) : nullptr;
   }
+  // What the killed run showed while it downloaded.
+  static QString childPicture() { return TestEnvironment::screenshotDir() + QStringLiteral("/e2e-killed-run.png"); }
   QString folder() const { return AppStorageUtils::getUserDefaultSaveFolderLocationFile(); }
   QString fileOf(const QString& vendorId) const {
     const DigitalItemPtr r = row(vendorId);
@@ -206,6 +212,90 @@ TEST_F(DownloadRoads, TheShopStopsMidDownloadThenTheTitlesPlayOfflineOnTheirLice
             [&] {
               ASSERT_TRUE(waitFor([] { return CustomAlert::isShowing(); }, 20000));
               EXPECT_EQ(alertMessage(), DRMHandler_AIR::OFFLINE_PERIOD_EXPIRED);
+            }},
+       });
+}
+
+// The application's side of the road below: started by it in a process of its
+// own on its HOME, against its shop; killed by it.
+TEST_F(DownloadRoads, DISABLED_ChildStartsADownloadUntilKilled) {
+  ASSERT_TRUE(qEnvironmentVariableIsSet(kParentShopPort));
+  startApplication();
+  ASSERT_TRUE(waitForView(QStringLiteral("homeView"), 30000));
+  chooseFromBar(QStringLiteral("My Library"), QStringLiteral("My Movies"));
+  ASSERT_TRUE(waitForView(QStringLiteral("accessMyMovieView")));
+  download(QStringLiteral("FOX-1002"));
+  ASSERT_TRUE(waitFor([&] { return libraryTile("FOX-1002") && libraryTile("FOX-1002")->observer(); }));
+  app->grab().save(childPicture());
+  QTest::qWait(120000);  // killed long before
+}
+
+TEST_F(DownloadRoads, TheApplicationKilledMidDownloadLosesNothing) {
+  QProcess child;
+  QString metadata;
+  const auto findMetadata = [&] {
+    QDirIterator it(TestEnvironment::home(), {QStringLiteral("*.metadata")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+  };
+  walk(QStringLiteral("downloads-killed"),
+       {
+           {"another run starts a download",
+            [&] {
+              QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+              env.insert(QStringLiteral("RYV_TEST_HOME"), TestEnvironment::home());
+              env.insert(QString::fromLatin1(kParentShopPort), QString::number(shop.port()));
+              child.setProcessEnvironment(env);
+              child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+              child.setStandardOutputFile(QProcess::nullDevice());
+              QFile::remove(childPicture());
+              child.start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + kChild});
+              ASSERT_TRUE(child.waitForStarted());
+            },
+            [&] {
+              // Prepared: its DRM data lies in the download folder; the paced video is on its way.
+              ASSERT_TRUE(waitFor([&] { return !(metadata = findMetadata()).isEmpty(); }, 60000));
+            }},
+           {"SIGKILL mid-download",
+            [&] {
+              QTest::qWait(1500);
+              child.kill();
+              child.waitForFinished();
+              otherProcessPicture = QImage(childPicture());
+            },
+            [&] {
+              EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+              const QString video = metadata.chopped(qstrlen(".metadata"));
+              EXPECT_LT(QFileInfo(video).size(), QFileInfo(servedFile("FOX-1002")).size());
+            }},
+           {"started again: the download goes on and completes",
+            [&] { startApplication(); },
+            [&] {
+              ASSERT_TRUE(waitForView(QStringLiteral("homeView"), 30000));
+              ASSERT_NE(row("FOX-1002"), nullptr);
+              ASSERT_TRUE(completes("FOX-1002")) << alertMessage().toStdString();
+              EXPECT_EQ(sha256(fileOf("FOX-1002")), sha256(servedFile("FOX-1002")));
+            }},
+           {"rows and files agree",
+            [&] {
+              chooseFromBar(QStringLiteral("My Library"), QStringLiteral("My Movies"));
+              ASSERT_TRUE(waitForView(QStringLiteral("accessMyMovieView")));
+            },
+            [&] {
+              QStringList rowFiles;
+              for (const DigitalItemPtr& r : DatabaseUtils::getAllMovieAndEpisodes()) {
+                rowFiles << r->fileName() << r->fileName() + ".metadata" << r->posterFileName();
+                EXPECT_TRUE(r->isComplete()) << r->vendorId().toStdString();
+                EXPECT_EQ(QFileInfo(QDir(folder()).filePath(r->fileName())).size(),
+                          QFileInfo(servedFile(r->vendorId())).size());
+              }
+              EXPECT_EQ(rowFiles.size(), 3);  // one title
+              QStringList onDisk = QDir(folder()).entryList(QDir::Files);
+              rowFiles.sort();
+              onDisk.sort();
+              EXPECT_EQ(onDisk, rowFiles);
+              EXPECT_TRUE(libraryTile("FOX-1002") != nullptr);
             }},
        });
 }

@@ -45,7 +45,14 @@ class RoadFixture : public ::testing::Test {
     std::function<void()> see;
   };
 
+  // The environment that tells a child road the shop its parent started.
+  static constexpr const char* kParentShopPort = "RYV_E2E_SHOP_PORT";
+
   void SetUp() override {
+    if (qEnvironmentVariableIsSet(kParentShopPort)) {
+      shop.attach(quint16(qEnvironmentVariableIntValue(kParentShopPort)));
+      return;
+    }
     ASSERT_TRUE(work.isValid());
     const quint16 port = ShopProcess::freeTcpPort();
     ssdpPort = ShopProcess::freeUdpPort();
@@ -118,7 +125,8 @@ class RoadFixture : public ::testing::Test {
       settle();
       if (!::testing::Test::HasFatalFailure() && step.see) step.see();
       settle();
-      const QImage shot = app ? app->grab().toImage() : QImage();
+      // Without an application here, the picture another process left (if any).
+      const QImage shot = app ? app->grab().toImage() : otherProcessPicture;
       const QString name = QStringLiteral("%1-%2").arg(n, 2, 10, QLatin1Char('0')).arg(fileNameOf(step.name));
       if (!shot.isNull()) shot.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
       sheet.add(QStringLiteral("%1. %2").arg(n).arg(step.name), shot);
@@ -208,5 +216,6 @@ class RoadFixture : public ::testing::Test {
   bool phone = false;
   int exits = 0;
   bool documentsRead = false;
+  QImage otherProcessPicture;
   std::unique_ptr<CustomViewNavigatorApplication> app;
 };

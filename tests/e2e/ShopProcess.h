@@ -57,6 +57,8 @@ class ShopProcess {
     const qsizetype before = lines_.size();
     return waitUntil([&] { return lines_.mid(before).contains(listening) || !running(); }, 10000) && running();
   }
+  // The shop that another process started on this port (a child road's).
+  void attach(quint16 port) { port_ = port; }
   // Ends the shop at once, as a crash or a pulled plug would.
   void kill() {
     if (!process_) return;
