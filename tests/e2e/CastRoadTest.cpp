@@ -27,9 +27,7 @@ class CastRoad : public RoadSteps {
 
   void SetUp() override {
     RoadSteps::SetUp();
-    if (HasFatalFailure()) return;
-    // Signed in on an earlier run.
-    AIRAppUtils::saveUserAuthentication(QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+    signedInOnAnEarlierRun(kUser, kPassword);
   }
   OnLoadMultipleOptionsAlertView* picker() const { return CastDeviceUtils::devicePicker(); }
   QStringList pickerOptions() const {

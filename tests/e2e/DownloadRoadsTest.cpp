@@ -38,8 +38,7 @@ class DownloadRoads : public RoadSteps {
   void SetUp() override {
     downloadRate = 2048;
     RoadSteps::SetUp();
-    if (HasFatalFailure()) return;
-    AIRAppUtils::saveUserAuthentication(QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+    signedInOnAnEarlierRun(kUser, kPassword);
   }
   void beforeShopStarts() override {
     // SONY-1005's download (Clip D, small rendition) may be watched offline for 3 s.
@@ -67,15 +66,6 @@ class DownloadRoads : public RoadSteps {
   QString fileOf(const QString& vendorId) const {
     const DigitalItemPtr r = row(vendorId);
     return r ? QDir(folder()).filePath(r->fileName()) : QString();
-  }
-  // The shop's own file of the title's download.
-  QString servedFile(const QString& vendorId) const {
-    return QFileInfo(mediaFolder + QStringLiteral("/media/%1/sd480/%1_sd480.mp4").arg(vendorId)).canonicalFilePath();
-  }
-  static QByteArray sha256(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
   }
   bool completes(const QString& vendorId, int guardMs = 60000) {
     return waitFor([&] { return row(vendorId) && row(vendorId)->isComplete(); }, guardMs);
@@ -157,7 +147,7 @@ TEST_F(DownloadRoads, TheShopStopsMidDownloadThenTheTitlesPlayOfflineOnTheirLice
             [&] {
               ASSERT_NE(handlerOf("FOX-1002"), nullptr);
               EXPECT_FALSE(row("FOX-1002")->isComplete());
-              EXPECT_LT(QFileInfo(fileOf("FOX-1002")).size(), QFileInfo(servedFile("FOX-1002")).size());
+              EXPECT_LT(QFileInfo(fileOf("FOX-1002")).size(), QFileInfo(servedDownload("FOX-1002")).size());
             }},
            {"the shop is back; resumed, the file completes byte for byte",
             [&] {
@@ -170,13 +160,13 @@ TEST_F(DownloadRoads, TheShopStopsMidDownloadThenTheTitlesPlayOfflineOnTheirLice
             },
             [&] {
               ASSERT_TRUE(completes("FOX-1002")) << alertMessage().toStdString();
-              EXPECT_EQ(sha256(fileOf("FOX-1002")), sha256(servedFile("FOX-1002")));
+              EXPECT_EQ(sha256(fileOf("FOX-1002")), sha256(servedDownload("FOX-1002")));
             }},
            {"the queued title follows",
             {},
             [&] {
               ASSERT_TRUE(completes("SONY-1005")) << alertMessage().toStdString();
-              EXPECT_EQ(sha256(fileOf("SONY-1005")), sha256(servedFile("SONY-1005")));
+              EXPECT_EQ(sha256(fileOf("SONY-1005")), sha256(servedDownload("SONY-1005")));
             }},
            {"no shop: the application starts offline in My Movies",
             [&] { restartOffline(); },
@@ -267,7 +257,7 @@ TEST_F(DownloadRoads, TheApplicationKilledMidDownloadLosesNothing) {
             [&] {
               EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
               const QString video = metadata.chopped(qstrlen(".metadata"));
-              EXPECT_LT(QFileInfo(video).size(), QFileInfo(servedFile("FOX-1002")).size());
+              EXPECT_LT(QFileInfo(video).size(), QFileInfo(servedDownload("FOX-1002")).size());
             }},
            {"started again: the download goes on and completes",
             [&] { startApplication(); },
@@ -275,7 +265,7 @@ TEST_F(DownloadRoads, TheApplicationKilledMidDownloadLosesNothing) {
               ASSERT_TRUE(waitForView(QStringLiteral("homeView"), 30000));
               ASSERT_NE(row("FOX-1002"), nullptr);
               ASSERT_TRUE(completes("FOX-1002")) << alertMessage().toStdString();
-              EXPECT_EQ(sha256(fileOf("FOX-1002")), sha256(servedFile("FOX-1002")));
+              EXPECT_EQ(sha256(fileOf("FOX-1002")), sha256(servedDownload("FOX-1002")));
             }},
            {"rows and files agree",
             [&] {
@@ -288,7 +278,7 @@ TEST_F(DownloadRoads, TheApplicationKilledMidDownloadLosesNothing) {
                 rowFiles << r->fileName() << r->fileName() + ".metadata" << r->posterFileName();
                 EXPECT_TRUE(r->isComplete()) << r->vendorId().toStdString();
                 EXPECT_EQ(QFileInfo(QDir(folder()).filePath(r->fileName())).size(),
-                          QFileInfo(servedFile(r->vendorId())).size());
+                          QFileInfo(servedDownload(r->vendorId())).size());
               }
               EXPECT_EQ(rowFiles.size(), 3);  // one title
               QStringList onDisk = QDir(folder()).entryList(QDir::Files);

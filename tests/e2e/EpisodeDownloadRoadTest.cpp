@@ -27,8 +27,7 @@ class EpisodeDownloadRoad : public RoadSteps {
 
   void SetUp() override {
     RoadSteps::SetUp();
-    if (HasFatalFailure()) return;
-    AIRAppUtils::saveUserAuthentication(QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+    signedInOnAnEarlierRun(kUser, kPassword);
   }
   Core_DetailView_TVShow* show() const { return screen<Core_DetailView_TVShow>(); }
   Core_EpisodeItemRenderer* row(const QString& title) const {
@@ -56,14 +55,6 @@ class EpisodeDownloadRoad : public RoadSteps {
   DigitalItemPtr stored() const {
     const QList<DigitalItemPtr> rows = DatabaseUtils::getItemByVendorId(QStringLiteral("PARA-5001"));
     return rows.isEmpty() ? DigitalItemPtr() : rows.first();
-  }
-  QString servedFile() const {
-    return QFileInfo(mediaFolder + QStringLiteral("/media/PARA-5001/sd480/PARA-5001_sd480.mp4")).canonicalFilePath();
-  }
-  static QByteArray sha256(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
   }
 };
 
@@ -101,7 +92,7 @@ TEST_F(EpisodeDownloadRoad, AnEpisodeDownloadsFromItsRowAndPlaysOffline) {
             [&] {
               ASSERT_TRUE(waitFor([&] { return stored() && stored()->isComplete(); }, 60000));
               EXPECT_EQ(sha256(QDir(AppStorageUtils::getUserDefaultSaveFolderLocationFile()).filePath(stored()->fileName())),
-                        sha256(servedFile()));
+                        sha256(servedDownload(QStringLiteral("PARA-5001"))));
               EXPECT_TRUE(waitFor([&] {
                 return row(kEpisodeTitle) && row(kEpisodeTitle)->renderState() == QLatin1String("completeDownloadContentState");
               }));

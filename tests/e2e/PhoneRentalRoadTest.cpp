@@ -31,8 +31,7 @@ class PhoneRentalRoad : public RoadSteps {
   void SetUp() override {
     phone = true;
     RoadSteps::SetUp();
-    if (HasFatalFailure()) return;
-    AIRAppUtils::saveUserAuthentication(QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+    signedInOnAnEarlierRun(kUser, kPassword);
   }
   Core_View* view() const { return qobject_cast<Core_View*>(active()); }
   FlexibleMenu_Mobile* sideMenu() const { return dynamic_cast<FlexibleMenu_Mobile*>(app->mainApplicationMenu()); }

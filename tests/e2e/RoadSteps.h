@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
 #include "e2e/RoadFixture.h"
 #include "kit/DynamicContentList.h"
 #include "kit/MobileWebViewComponent.h"
@@ -18,6 +22,7 @@
 #include "screens/Core_PlayerView.h"
 #include "screens/Core_WebView.h"
 #include "services/DigitalItemVO.h"
+#include "shell/AIRAppUtils.h"
 #include "shell/FlexibleMenu.h"
 #include "shell/FlexibleMenuItem_Tablet.h"
 #include "shell/FlexibleMenuItem_Mobile.h"
@@ -37,6 +42,21 @@ class RoadSteps : public RoadFixture {
   static bool near(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 &&
            std::abs(a.blue() - b.blue()) <= 24;
+  }
+
+  // The viewer signed in on an earlier run (the credentials in the encrypted store).
+  void signedInOnAnEarlierRun(const char* user, const char* password) {
+    if (HasFatalFailure()) return;
+    AIRAppUtils::saveUserAuthentication(QString::fromLatin1(user), QString::fromLatin1(password));
+  }
+  // The shop's own file of a title's download in standard definition.
+  QString servedDownload(const QString& vendorId) const {
+    return QFileInfo(mediaFolder + QStringLiteral("/media/%1/sd480/%1_sd480.mp4").arg(vendorId)).canonicalFilePath();
+  }
+  static QByteArray sha256(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
   }
 
   // The tablet bar: an entry, then an entry of its drop-down.
