@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QJsonDocument>
 #include <QSlider>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "shell/CastDeviceUtils.h"
 #include "shell/Core_CastPlayerController.h"
 #include "shell/LoadMediaCastButton.h"
+#include "TestCastReceiver.h"
 
 namespace {
 
@@ -167,6 +169,106 @@ TEST_F(CastRoad, APlayingTitleMovesToTheDemoTvWhichPausesSeeksAndStops) {
               EXPECT_EQ(actions.join(", "),
                         "device connected, playVideo, pauseVideo, seekVideo, device disconnected")
                   << tvCommands().join('\n').toStdString();
+            }},
+       });
+}
+
+// The same title to a Chromecast: the loopback receiver (its discovery
+// answered on 127.0.0.1) runs the demo set's receiver application, which the
+// demo set's document names; this road turns the Chromecast kind on.
+class ChromecastRoad : public CastRoad {
+ protected:
+  void SetUp() override {
+    CastRoad::SetUp();
+    if (HasFatalFailure()) return;
+    TestCastReceiver::Options options;
+    options.name = QStringLiteral("Den");
+    options.applications = {QStringLiteral("DEMOAPPID")};
+    options.namespaces = {QStringLiteral("urn:x-cast:tv.tessivo.chromeCast")};
+    receiver = std::make_unique<TestCastReceiver>(options);
+    ASSERT_TRUE(receiver->listen(0));
+    ASSERT_TRUE(receiver->listenDiscovery(0));
+    qputenv("RYV_MDNS_TARGET", QByteArray("127.0.0.1:") + QByteArray::number(receiver->discoveryPort()));
+  }
+  void TearDown() override {
+    CastRoad::TearDown();
+    receiver.reset();
+  }
+  void adjustCastDevices(QByteArray& xml) override {
+    xml.replace("<chromeCastEnabled>false</chromeCastEnabled>", "<chromeCastEnabled>true</chromeCastEnabled>");
+  }
+  bool receiverGot(const QString& command) {
+    return waitFor([&] {
+      for (const QString& c : receiver->commands())
+        if (c.startsWith(command)) return true;
+      return false;
+    });
+  }
+  std::unique_ptr<TestCastReceiver> receiver;
+};
+
+TEST_F(ChromecastRoad, APlayingTitleMovesToTheLoopbackReceiverWhichPausesAndDisconnects) {
+  walk(QStringLiteral("casting-chromecast"),
+       {
+           {"start signed in",
+            [&] { startApplication(); },
+            [&] { ASSERT_TRUE(waitForView(QStringLiteral("homeView"), 30000)) << activeClass().toStdString(); }},
+           {"Watch Now plays here",
+            [&] {
+              chooseFromBar(QStringLiteral("Movies"), QStringLiteral("All Movies"));
+              ASSERT_TRUE(waitForView(QStringLiteral("websiteMovieView")));
+              openDetailsFromList(kMovie);
+              pressPurchase(MoviePurchaseOptions::WATCH_NOW);
+            },
+            [&] {
+              ASSERT_TRUE(waitForView(QStringLiteral("playerView")));
+              ASSERT_TRUE(plays()) << alertMessage().toStdString();
+            }},
+           {"the cast button finds the receiver",
+            [&] {
+              QTest::mouseMove(app.get(), app->rect().center());
+              settle();
+              tap(playerCastButton());
+            },
+            [&] {
+              ASSERT_TRUE(waitFor([&] { return pickerOptions().contains(QStringLiteral("Den")); }, 20000))
+                  << pickerOptions().join(", ").toStdString();
+            }},
+           {"choosing it launches the application and asks to move the title",
+            [&] {
+              for (Button* b : picker()->buttonControls())
+                if (b->label() == QLatin1String("Den")) return b->click();
+            },
+            [&] {
+              ASSERT_TRUE(receiverGot(QStringLiteral("LAUNCH DEMOAPPID"))) << receiver->commands().join(", ").toStdString();
+              ASSERT_TRUE(waitFor([] { return CastDeviceUtils::isConnected() && CustomAlert::isShowing(); }, 20000));
+            }},
+           {"yes and standard definition: the receiver loads it, local playback ends",
+            [&] {
+              answerAlert(CustomAlert::BUTTON_YES_LABEL);
+              ASSERT_TRUE(waitFor([] { return CustomAlert::isShowing(); }));
+              answerAlert(MobileMessageUtils::DEFINITION_SD);
+            },
+            [&] {
+              ASSERT_TRUE(receiverGot(QStringLiteral("LOAD"))) << receiver->commands().join(", ").toStdString();
+              EXPECT_TRUE(QJsonDocument(receiver->lastLoad()).toJson().contains("/media/FOX-1002/sd480/cast.mp4"));
+              EXPECT_TRUE(waitFor([&] { return activeViewId() != QStringLiteral("playerView"); }));
+              ASSERT_TRUE(waitFor([&] { return remote() != nullptr && remote()->isVisible(); }));
+            }},
+           {"pause",
+            [&] { tap(remotePart<QAbstractButton>("pauseButton")); },
+            [&] { EXPECT_TRUE(receiverGot(QStringLiteral("PAUSE"))) << receiver->commands().join(", ").toStdString(); }},
+           {"disconnect",
+            [&] {
+              tap(remotePart<QAbstractButton>("disconnectButton"));
+              ASSERT_TRUE(waitFor([] { return CustomAlert::isShowing(); }));
+              answerAlert(MobileMessageUtils::LABEL_DISCONNECT_DEVICE_ONLY);
+            },
+            [&] {
+              EXPECT_TRUE(waitFor([] { return !CastDeviceUtils::isConnected(); }));
+              EXPECT_TRUE(waitFor([&] { return remote() == nullptr || !remote()->isVisible(); }));
+              EXPECT_TRUE(waitFor([&] { return receiver->connectionCount() == 0; }))
+                  << receiver->commands().join(", ").toStdString();
             }},
        });
 }

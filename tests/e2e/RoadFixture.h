@@ -73,6 +73,8 @@ class RoadFixture : public ::testing::Test {
     shop.kill();
   }
 
+  // A road's changes to the demo set's cast devices document.
+  virtual void adjustCastDevices(QByteArray&) {}
   // Runs once the media is made, before the shop reads it.
   virtual void beforeShopStarts() {}
   bool startShop(quint16 port) { return shop.start(port, ssdpPort, mediaFolder, downloadRate); }
@@ -105,7 +107,10 @@ class RoadFixture : public ::testing::Test {
     steps.exitApplication = [this] { ++exits; };
     NetworkUtils::setProbeAddress(shop.url() + QLatin1Char('/'));
     app = std::make_unique<RyvMediaPlayer_Tablet>(steps);
-    if (app->castDeviceConfigXML) app->castDeviceConfigXML->replace(from, to);
+    if (app->castDeviceConfigXML) {
+      app->castDeviceConfigXML->replace(from, to);
+      adjustCastDevices(*app->castDeviceConfigXML);
+    }
     app->resize(DeviceProfile::defaultWindowSize(phone ? DeviceProfile::Phone : DeviceProfile::Tablet));
     app->start();
     app->show();
