@@ -20,15 +20,22 @@ SHOP_LOG="$(mktemp)"
 # The shop also plays a Smart TV; the application's UPnP search goes to the
 # shop's SSDP answerer on loopback instead of the network's multicast group.
 SSDP_PORT="${RYV_SSDP_PORT:-$((PORT + 1))}"
-# Protected sample streams for the titles the demo viewers own (made once per
-# port; playback of streams needs them, everything else runs without).
-SAMPLES="$BUILD_DIR/drm-samples-$PORT"
-SAMPLE_ARGS=()
-if [ ! -d "$SAMPLES/media" ]; then
-  "$ROOT/scripts/make_drm_samples.sh" "$SAMPLES" "$PORT" >/dev/null 2>&1 || rm -rf "$SAMPLES"
+# The demo media: every title's stream, download, cast file and trailer, made
+# from the build's clips once per port (the licence server's address is in
+# the protected files). Without them the shop runs and playback fails.
+MEDIA="$BUILD_DIR/demo-media/port-$PORT"
+MEDIA_ARGS=()
+if python3 "$ROOT/scripts/make_demo_media.py" package "$BUILD_DIR/demo-media/clips" "$MEDIA" "$PORT" \
+    --packager "$BUILD_DIR/tools/drmpackager/drmpackager"; then
+  MEDIA_ARGS=(--media-dir "$MEDIA/media" --drm-keys "$MEDIA/keys")
+else
+  echo "No demo media: titles will not play" >&2
 fi
-[ -d "$SAMPLES/media" ] && SAMPLE_ARGS=(--media-dir "$SAMPLES/media" --drm-keys "$SAMPLES/keys")
-"$BUILD_DIR/tools/localshop/localshop" --port "$PORT" --ssdp-port "$SSDP_PORT" "${SAMPLE_ARGS[@]}" >"$SHOP_LOG" 2>&1 &
+# Downloads go at a pace that shows their progress (the demo files are small).
+# The shop's lines (what its TV is told to play, pause, seek and stop among
+# them) go to this console too.
+"$BUILD_DIR/tools/localshop/localshop" --port "$PORT" --ssdp-port "$SSDP_PORT" --download-rate 8192 \
+  "${MEDIA_ARGS[@]}" > >(tee "$SHOP_LOG") 2>&1 &
 export RYV_SSDP_TARGET="127.0.0.1:$SSDP_PORT"
 # A Chromecast browse goes to loopback too (tools/castreceiver answers there
 # when started with --discovery-port on this port), never the mDNS group.

@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include "framework/DeviceProfile.h"
+#include "platform/DRMManager.h"
 #include "platform/SingleInstanceChannel.h"
 #include "services/ConfigData.h"
 #include "services/NetworkUtils.h"
@@ -63,10 +64,16 @@ int main(int argc, char** argv) {
     steps.setConfigData = [load = steps.setConfigData, shop](const std::optional<QByteArray>& xml) {
       load(xml);
       ConfigData::baseApiUrl = shop;
+      ConfigData::drmLicenseServers = {shop};
+      DRMManager::instance().setAllowedLicenseServers(ConfigData::drmLicenseServers);
       NetworkUtils::setProbeAddress(shop + QLatin1Char('/'));
     };
   }
   RyvMediaPlayer_Tablet root(steps);
+  // The demo set's TV is the shop's own: it moves with the shop.
+  if (qEnvironmentVariableIsSet("RYV_SHOP_PORT") && root.castDeviceConfigXML)
+    root.castDeviceConfigXML->replace("http://127.0.0.1:8088<",
+                                      "http://127.0.0.1:" + qgetenv("RYV_SHOP_PORT") + "<");
   root.launchArguments = invoke;
   QObject::connect(&channel, &SingleInstanceChannel::messageReceived, &root, [&root](const QStringList& lines) {
     root.raise();

@@ -12,6 +12,11 @@ std::optional<SsdpClient::Target>& targetSetting() {
   return target;
 }
 
+std::optional<SsdpClient::Target>& configuredTarget() {
+  static std::optional<SsdpClient::Target> target;
+  return target;
+}
+
 QString withoutControls(const QString& text) {
   return DeviceLine::withoutControls(text);
 }
@@ -25,16 +30,24 @@ void SsdpClient::setSearchTarget(const std::optional<Target>& target) {
   targetSetting() = target;
 }
 
+void SsdpClient::setConfiguredTarget(const std::optional<Target>& target) {
+  configuredTarget() = target;
+}
+
+std::optional<SsdpClient::Target> SsdpClient::parseTarget(const QString& text) {
+  const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+  if (colon <= 0) return std::nullopt;
+  bool ok = false;
+  const quint16 port = text.mid(colon + 1).toUShort(&ok);
+  const QHostAddress address(text.left(colon));
+  if (!ok || port == 0 || address.isNull()) return std::nullopt;
+  return Target{address, port};
+}
+
 SsdpClient::Target SsdpClient::searchTarget() {
   if (targetSetting()) return *targetSetting();
-  const QString configured = qEnvironmentVariable("RYV_SSDP_TARGET");
-  const qsizetype colon = configured.lastIndexOf(QLatin1Char(':'));
-  if (colon > 0) {
-    bool ok = false;
-    const quint16 port = configured.mid(colon + 1).toUShort(&ok);
-    const QHostAddress address(configured.left(colon));
-    if (ok && port > 0 && !address.isNull()) return {address, port};
-  }
+  if (const auto fromEnvironment = parseTarget(qEnvironmentVariable("RYV_SSDP_TARGET"))) return *fromEnvironment;
+  if (configuredTarget()) return *configuredTarget();
   return {QHostAddress(QString::fromLatin1(MULTICAST_GROUP)), SSDP_PORT};
 }
 

@@ -15,9 +15,10 @@ class QUdpSocket;
 // "name :: SamsungSmartTVType :: http://address:port".
 //
 // The search target is a setting of the desktop part: the SSDP multicast
-// group on a real network; "RYV_SSDP_TARGET" (host:port) in the environment
-// or setSearchTarget() points it elsewhere, as the tests and the demo do with
-// a responder on 127.0.0.1.
+// group on a real network; the configuration's search address
+// (setConfiguredTarget, the demo set's points at the local shop on 127.0.0.1),
+// "RYV_SSDP_TARGET" (host:port) in the environment over it, or
+// setSearchTarget() over both point it elsewhere, as the tests and ./run do.
 class SsdpClient : public QObject {
   Q_OBJECT
  public:
@@ -45,6 +46,9 @@ class SsdpClient : public QObject {
   void stop();
 
   static void setSearchTarget(const std::optional<Target>& target);
+  static void setConfiguredTarget(const std::optional<Target>& target);
+  // "host:port" with a host address and a port above 0; nothing for anything else.
+  static std::optional<Target> parseTarget(const QString& text);
   static Target searchTarget();
 
   // The request of a search: an M-SEARCH naming the target and the type.

@@ -1,5 +1,7 @@
 #include "shell/CastDeviceUtils.h"
 
+#include "platform/SsdpClient.h"
+
 #include <QDebug>
 
 #include <map>
@@ -52,6 +54,7 @@ int DEBUG_DEVICE_TYPE = 0;
 QString DEBUG_DEVICE_NAME;
 QString DEBUG_DEVICE_APP_ID;
 QString DEBUG_DEVICE_ROUTE_ID;
+QString DEVICE_SEARCH_ADDRESS;
 int CAST_PLAYER_UPDATE_DELAY = 1000;
 bool canConnect = false;
 std::shared_ptr<ICastDeviceHandler> currentHandler;
@@ -103,6 +106,7 @@ const std::map<QString, Setting>& settings() {
       {"DEBUG_DEVICE_NAME", &DEBUG_DEVICE_NAME},
       {"DEBUG_DEVICE_APP_ID", &DEBUG_DEVICE_APP_ID},
       {"DEBUG_DEVICE_ROUTE_ID", &DEBUG_DEVICE_ROUTE_ID},
+      {"DEVICE_SEARCH_ADDRESS", &DEVICE_SEARCH_ADDRESS},
       {"CAST_PLAYER_UPDATE_DELAY", &CAST_PLAYER_UPDATE_DELAY},
       {"DEVICE_TYPE_UNKNOWN", &CastDeviceUtils::DEVICE_TYPE_UNKNOWN},
   };
@@ -140,6 +144,8 @@ void CastDeviceUtils::resetForTests() {
   DEBUG_DEVICE_NAME.clear();
   DEBUG_DEVICE_APP_ID.clear();
   DEBUG_DEVICE_ROUTE_ID.clear();
+  DEVICE_SEARCH_ADDRESS.clear();
+  SsdpClient::setConfiguredTarget(std::nullopt);
   CAST_PLAYER_UPDATE_DELAY = 1000;
   shouldIgnoreChromeCastRestriction = false;
   canConnect = false;
@@ -157,6 +163,12 @@ void CastDeviceUtils::loadCastDeviceConfig(const std::optional<QByteArray>& xml)
     assign(found->second, pair.value());
   }
   canConnect = chromeCastEnabled_ || samsungSmartTVEnabled_;
+  // Where the UPnP search goes: a set made for a real network names no address (the multicast group).
+  if (!DEVICE_SEARCH_ADDRESS.isEmpty()) {
+    const auto target = SsdpClient::parseTarget(DEVICE_SEARCH_ADDRESS);
+    if (!target) qWarning().noquote() << "The device search address is not host:port:" << DEVICE_SEARCH_ADDRESS;
+    SsdpClient::setConfiguredTarget(target);
+  }
   if (chromeCastEnabled_ && !APP_ID_CHROME_CAST.isEmpty() && !APP_NAMESPACE_CHROME_CAST.isEmpty()) {
     try {
       AndroidANEController::instance()->searchForChromeCast(APP_ID_CHROME_CAST, APP_NAMESPACE_CHROME_CAST);

@@ -128,6 +128,20 @@ TEST_F(LocalShopApi, DeviceValidationAndRegistration) {
   EXPECT_TRUE(shop.isLiveSession(rego.value("data").toString()));
   EXPECT_EQ(shop.registeredDevices("registered@localshop.test"), QStringList{"DEV-1"});
   EXPECT_TRUE(jsonOf(ShopTestClient::signedPost(shop, login, creds + "&domainname=d&deviceid=DEV-1")).value("data").isString());
+
+  // The demo account at its limit: its listed devices sign in, a new one is refused.
+  const QByteArray full = "username=full%40localshop.test&pass=demo-password-3&domainname=d";
+  EXPECT_EQ(shop.registeredDevices("full@localshop.test").size(), 5);
+  EXPECT_TRUE(jsonOf(ShopTestClient::signedPost(shop, login, full + "&deviceid=DEMO-DEVICE-3")).value("data").isString());
+  EXPECT_EQ(jsonOf(ShopTestClient::signedPost(shop, login, full + "&deviceid=DEV-2")).value("error").toInt(), 10019);
+  EXPECT_EQ(jsonOf(ShopTestClient::signedPost(shop, LocalShop::apiPath("index/domainRego/"),
+                                              full + "&deviceid=DEV-2&devicename=Tablet"))
+                .value("error")
+                .toInt(),
+            10020);
+  // The buyer's saved address and card.
+  EXPECT_EQ(shop.cardLastFour("buyer@localshop.test"), "4242");
+  EXPECT_EQ(shop.billingAddress("buyer@localshop.test").value("city"), "Loopback");
 }
 
 TEST_F(LocalShopApi, ProductDetailsGenresAndPosters) {

@@ -227,3 +227,22 @@ TEST(LocalShopMedia, EstLinksNameTheTitleAndDefinition) {
   EXPECT_EQ(links.value("hd720").toObject().value("EST").toString(),
             shop.baseUrl() + "/media/FOX-1002/hd720/FOX-1002_hd720.mp4");
 }
+
+// Downloads ask closed ranges, players open ones: only the closed ones are
+// paced, and a paced body still arrives whole and right.
+TEST(LocalShopMedia, ThePacedDownloadRateHoldsBackClosedRangesOnly) {
+  LocalShop shop;
+  ASSERT_TRUE(shop.listen(0));
+  shop.setDownloadRate(2000);
+  const QByteArray path = GeneratedMedia::path(4000, 5, "paced.mp4");
+  const QByteArray whole = GeneratedMedia::bytes(5, 0, 4000);
+
+  const ShopTestClient::Answer early = get(shop, path, "range: bytes=0-3999", 500);
+  EXPECT_LT(early.body.size(), whole.size()) << "a closed range came at once";
+  const ShopTestClient::Answer open = get(shop, path, "range: bytes=100-", 3000);
+  EXPECT_EQ(open.status, 206);
+  EXPECT_EQ(open.body, whole.mid(100));
+  const ShopTestClient::Answer paced = get(shop, path, "range: bytes=0-3999", 10000);
+  EXPECT_EQ(paced.status, 206);
+  EXPECT_EQ(paced.body, whole);
+}

@@ -24,6 +24,7 @@
 #include "shell/PlaceholderMenu.h"
 #include "shell/ViewsUtils.h"
 #include "support/ApplicationShopFixture.h"
+#include "support/ViewerMoves.h"
 #include "support/OfflineProbe.h"
 
 // The application against the local shop, its encrypted store in the test's
@@ -62,11 +63,8 @@ class AccountFixture : public ApplicationShopFixture {
 
   // The viewer types into the input's native field.
   void type(TextInput* input, const QString& text) {
-    ASSERT_NE(input, nullptr);
     settle();
-    NativeTextField* field = input->textDisplay() ? input->textDisplay()->stageText() : nullptr;
-    ASSERT_NE(field, nullptr) << "no native field";
-    QTest::keyClicks(field->editor(), text);
+    ViewerMoves::typeInto(input, text);
     settle();
   }
   void press(Button* button) {

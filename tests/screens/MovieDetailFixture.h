@@ -22,6 +22,7 @@
 #include "shell/ViewController.h"
 #include "shell/ViewsUtils.h"
 #include "support/ApplicationShopFixture.h"
+#include "support/ViewerMoves.h"
 
 // The application against the local shop, opening movies' detail screens
 // from the shop's product details as the catalogue does.
@@ -45,21 +46,7 @@ class MovieDetailFixture : public ApplicationShopFixture {
     model->setDeviceId(QStringLiteral("0F0E0D0C-0B0A-0908-0706-050403020100"));
   }
   // The product details of a title as the record the catalogue pushes.
-  DigitalItemPtr fetch(int productId) {
-    QJsonObject answer;
-    bool done = false;
-    MobileDataService::callAjaxService(
-        DataService::API_PRODUCT_DETAILS,
-        [&](const QJsonValue& data) {
-          answer = data.toObject();
-          done = true;
-        },
-        [&](const ServiceError&) { done = true; }, {{QStringLiteral("productID"), productId}},
-        !AIRAppUtils::isValidLoggedInUser());
-    EXPECT_TRUE(waitUntil([&] { return done; }));
-    settle();
-    return AIRAppUtils::convertToDigitalItem(answer);
-  }
+  DigitalItemPtr fetch(int productId) { return ViewerMoves::fetchTitle(productId, [this] { settle(); }); }
   Core_DetailView_Movie* open(const QVariant& info) {
     ViewController::pushViewWithData(ViewsUtils::VIEW_MOVIE_DETAILS, ViewData::create({{"info", info}}));
     settle();

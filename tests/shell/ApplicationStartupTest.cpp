@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/SsdpClient.h"
+
 #include <memory>
 
 #include "shell/CastDeviceUtils.h"
@@ -504,7 +506,13 @@ TEST(EmbeddedStartup, EmbeddedDocumentsReachTheirReaders) {
   EXPECT_FALSE(RatingUtils::ratings().isEmpty());
   EXPECT_FALSE(LinkListUtils::helpLink.isNull());
   EXPECT_EQ(CastDeviceUtils::deviceSearchWaitingTime(), 30000);
-  EXPECT_FALSE(CastDeviceUtils::canConnectToCastDevice());
+  // The demo set casts to the local shop's TV; its UPnP search stays on loopback.
+  EXPECT_TRUE(CastDeviceUtils::canConnectToCastDevice());
+  EXPECT_EQ(CastDeviceUtils::debugDeviceName(), QStringLiteral("Local shop TV"));
+  SsdpClient::setSearchTarget(std::nullopt);
+  qunsetenv("RYV_SSDP_TARGET");
+  EXPECT_EQ(SsdpClient::searchTarget().address, QHostAddress::LocalHost);
+  EXPECT_EQ(SsdpClient::searchTarget().port, 8089);
 
   // The settings load once per run.
   RyvMediaPlayer_Tablet second;

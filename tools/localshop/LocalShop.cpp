@@ -193,6 +193,18 @@ LocalShop::LocalShop(QObject* parent) : QObject(parent) {
   QFile promotion(QStringLiteral(":/localshop/promotion.json"));
   if (promotion.open(QIODevice::ReadOnly)) promotion_ = QJsonDocument::fromJson(promotion.readAll()).object();
   promotionRunning_ = promotion_.value("running").toBool();
+  // What an account brings along: the devices it registered already (an
+  // account at its limit), a saved billing address and card.
+  for (const QJsonValue& value : catalogue_.users()) {
+    const QJsonObject u = value.toObject();
+    const QString name = u.value("username").toString().toLower();
+    for (const QJsonValue& device : u.value("devices").toArray()) devices_[name].append(device.toString());
+    QMap<QString, QString> address;
+    const QJsonObject saved = u.value("billingAddress").toObject();
+    for (auto it = saved.begin(); it != saved.end(); ++it) address.insert(it.key(), it.value().toString());
+    if (!address.isEmpty()) addresses_.insert(name, address);
+    if (u.contains("cardLastFour")) cards_.insert(name, u.value("cardLastFour").toString());
+  }
   cart_.setOrderPlacedHandler([this](const QString& user, const QStringList& names) {
     orders_[user.toLower()].append(names);
   });
@@ -968,10 +980,14 @@ void LocalShop::serveMedia(QTcpSocket* socket, const ShopRequest& request) {
           : is(Kind::StallAfter) ? MediaStream::End::Stall
                                  : MediaStream::End::Close;
   }
-  MediaStream::start(socket, head, std::move(source), offset, count, end, [this, socket] {
-    // Ready for the connection's next request.
-    if (!buffers_.contains(socket)) return;
-    stalled_.remove(socket);
-    onReadyRead(socket);
-  });
+  const bool closedRange = ranged && !request.header("range").trimmed().endsWith('-');
+  MediaStream::start(
+      socket, head, std::move(source), offset, count, end,
+      [this, socket] {
+        // Ready for the connection's next request.
+        if (!buffers_.contains(socket)) return;
+        stalled_.remove(socket);
+        onReadyRead(socket);
+      },
+      closedRange ? downloadRate_ : 0);
 }

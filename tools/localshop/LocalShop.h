@@ -81,6 +81,10 @@ class LocalShop : public QObject {
   // "Content-Range: bytes a-e/size", a start past the end 416, no range 200.
   // Bodies are streamed as the peer takes them; a plain answer keeps the connection.
   void setMediaDir(const QString& folder) { mediaDir_ = folder; }
+  // Paces the answers to closed ranges ("bytes=a-b", as a download asks for
+  // them; a player asks "bytes=a-") at this many bytes a second, so that a
+  // download of the small demo files shows its progress; 0 (the default): at once.
+  void setDownloadRate(qint64 bytesPerSecond) { downloadRate_ = bytesPerSecond; }
   QString mediaDir() const { return mediaDir_; }
   QString mediaUrl(const QByteArray& path) const { return baseUrl() + QString::fromUtf8(path); }
   // The `requestNumber`th GET of that media path (1 for the first; 0 for every
@@ -239,6 +243,7 @@ class LocalShop : public QObject {
   bool promotionRunning_ = false;
   QSet<QString> promotionSessions_;
   QString mediaDir_;
+  qint64 downloadRate_ = 0;
   QHash<QByteArray, QHash<int, MediaFault>> mediaFaults_;
   QHash<QByteArray, int> mediaRequests_;
   QStringList promotionRedeemed_;

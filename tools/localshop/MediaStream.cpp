@@ -13,21 +13,24 @@ constexpr qint64 kHighWater = 1024 * 1024;
 }  // namespace
 
 void MediaStream::start(QTcpSocket* socket, const QByteArray& head, Source source, qint64 offset,
-                        qint64 count, End end, std::function<void()> done) {
+                        qint64 count, End end, std::function<void()> done, qint64 bytesPerSecond) {
   socket->write(head);
-  auto* stream = new MediaStream(socket, std::move(source), offset, count, end, std::move(done));
+  auto* stream =
+      new MediaStream(socket, std::move(source), offset, count, end, std::move(done), bytesPerSecond);
   stream->pump();
 }
 
 MediaStream::MediaStream(QTcpSocket* socket, Source source, qint64 offset, qint64 count, End end,
-                         std::function<void()> done)
+                         std::function<void()> done, qint64 bytesPerSecond)
     : QObject(socket),
       socket_(socket),
       source_(std::move(source)),
       position_(offset),
       remaining_(count),
       end_(end),
-      done_(std::move(done)) {
+      done_(std::move(done)),
+      bytesPerTick_(bytesPerSecond > 0 ? qMax<qint64>(1, bytesPerSecond / 10) : 0),
+      budget_(bytesPerTick_) {
   connect(socket, &QTcpSocket::bytesWritten, this, &MediaStream::pump);
 }
 
@@ -35,7 +38,22 @@ void MediaStream::pump() {
   if (!socket_ || finished_) return;
   QByteArray chunk;
   while (remaining_ > 0 && socket_->bytesToWrite() < kHighWater) {
-    const qint64 n = qMin(kChunk, remaining_);
+    qint64 n = qMin(kChunk, remaining_);
+    if (bytesPerTick_ > 0) {
+      if (budget_ == 0) {
+        if (!tickPending_) {
+          tickPending_ = true;
+          QTimer::singleShot(100, this, [this] {
+            tickPending_ = false;
+            budget_ = bytesPerTick_;
+            pump();
+          });
+        }
+        return;
+      }
+      n = qMin(n, budget_);
+      budget_ -= n;
+    }
     chunk.resize(n);
     if (!source_(position_, chunk.data(), n)) {
       socket_->abort();

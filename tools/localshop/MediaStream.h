@@ -24,12 +24,13 @@ class MediaStream : public QObject {
   // Reads n bytes at an offset into out; false on a failure.
   using Source = std::function<bool(qint64 offset, char* out, qint64 n)>;
 
+  // bytesPerSecond > 0 paces the body (a tenth of it every 100 ms).
   static void start(QTcpSocket* socket, const QByteArray& head, Source source, qint64 offset, qint64 count,
-                    End end, std::function<void()> done = {});
+                    End end, std::function<void()> done = {}, qint64 bytesPerSecond = 0);
 
  private:
   MediaStream(QTcpSocket* socket, Source source, qint64 offset, qint64 count, End end,
-              std::function<void()> done);
+              std::function<void()> done, qint64 bytesPerSecond);
   void pump();
   void finish();
   void resetWhenSent();
@@ -42,4 +43,7 @@ class MediaStream : public QObject {
   std::function<void()> done_;
   bool finished_ = false;
   int resetPolls_ = 0;
+  qint64 bytesPerTick_ = 0;  // 0: unpaced
+  qint64 budget_ = 0;
+  bool tickPending_ = false;
 };

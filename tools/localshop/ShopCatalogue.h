@@ -41,6 +41,7 @@ class ShopCatalogue {
 
   // Accounts: the fixture record of the user, empty when unknown.
   QJsonObject user(const QString& username) const;
+  const QJsonArray& users() const { return users_; }
   bool owns(const QString& username, const QString& vendorId) const;
   // The purchase options of a movie ("RENT_SD", "RENT_HD", "OWN_SD", "OWN_HD",
   // where it has the definition), each with its product `id`, its `price` and

@@ -78,6 +78,7 @@ ShopReply ShopTv::answer(const QByteArray& kind, const ShopRequest& request, con
   if (kind == CONNECT) {
     if (state_ != QLatin1String("running")) return bare(404);
     connected_ = true;
+    emit deviceConnectionChanged(true);
     if (autoAnswers_) queueToDevice(message("deviceHasConnectedComplete"));
     return bare(200);
   }
@@ -99,6 +100,7 @@ ShopReply ShopTv::answer(const QByteArray& kind, const ShopRequest& request, con
   connected_ = false;
   toDevice_.clear();
   answerHeldPoll(401);
+  emit deviceConnectionChanged(false);
   return bare(200);
 }
 

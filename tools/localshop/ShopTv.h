@@ -71,6 +71,8 @@ class ShopTv : public QObject {
 
  signals:
   void messageFromDevice(const QJsonObject& message);
+  // A device connected (true) or disconnected (false).
+  void deviceConnectionChanged(bool connected);
 
  private:
   ShopReply answer(const QByteArray& kind, const ShopRequest& request, const Responder& respond, bool* held);

@@ -1,5 +1,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include "LocalShop.h"
@@ -28,9 +30,25 @@ int main(int argc, char** argv) {
                                 QStringLiteral("type"), QStringLiteral("urn:demo-localshop:service:MultiScreenService:1"));
   parser.addOption(ssdpOption);
   parser.addOption(typeOption);
+  QCommandLineOption rateOption(QStringLiteral("download-rate"),
+                                QStringLiteral("Bytes a second for the answers to downloads' closed ranges (0: at once)"),
+                                QStringLiteral("bytes"), QStringLiteral("0"));
+  parser.addOption(rateOption);
   parser.process(app);
   LocalShop shop;
   if (parser.isSet(mediaOption)) shop.setMediaDir(parser.value(mediaOption));
+  shop.setDownloadRate(parser.value(rateOption).toLongLong());
+  // What the shop's TV is told to play, pause, seek and stop.
+  QObject::connect(&shop.tv(), &ShopTv::messageFromDevice, &shop, [](const QJsonObject& message) {
+    QTextStream out(stdout);
+    out << "localshop TV: " << message.value("action").toString();
+    const QJsonObject data = message.value("data").toObject();
+    if (!data.isEmpty()) out << " " << QJsonDocument(data).toJson(QJsonDocument::Compact);
+    out << Qt::endl;
+  });
+  QObject::connect(&shop.tv(), &ShopTv::deviceConnectionChanged, &shop, [](bool connected) {
+    QTextStream(stdout) << "localshop TV: device " << (connected ? "connected" : "disconnected") << Qt::endl;
+  });
   if (!shop.listen(parser.value(portOption).toUShort())) {
     QTextStream(stderr) << "localshop: cannot listen on port " << parser.value(portOption) << "\n";
     return 1;

@@ -24,6 +24,7 @@
 #include "shell/ViewsUtils.h"
 #include "services/QtPrinters.h"
 #include "support/ApplicationShopFixture.h"
+#include "support/WebPageDom.h"
 
 // The application with its web page screens against the local shop: the
 // demo links document pointed at the shop's port, QtWebEngine for real.
@@ -79,17 +80,7 @@ class WebPageFixture : public ApplicationShopFixture {
   MobileWebViewComponent* web() const { return screen() ? screen()->webViewUI() : nullptr; }
 
   // Runs the script in the page and waits for its value.
-  QVariant js(const QString& script) {
-    QVariant value;
-    bool answered = false;
-    if (!web() || !web()->webView()) return value;
-    web()->webView()->page()->runJavaScript(script, [&](const QVariant& v) {
-      value = v;
-      answered = true;
-    });
-    EXPECT_TRUE(waitUntil([&] { return answered; }, kPageGuardMs)) << "the page did not answer";
-    return value;
-  }
+  QVariant js(const QString& script) { return WebPageDom::run(web(), script, kPageGuardMs); }
   // Waits until the web view shows the address, loaded (or the guard runs out).
   bool waitForPage(const QString& address) {
     const bool there = waitUntil([&] { return web() && Core_WebView::isSameAddress(web()->location(), address); },
@@ -101,26 +92,12 @@ class WebPageFixture : public ApplicationShopFixture {
     settle();
     return loaded;
   }
-  QString pageText(const char* id) {
-    return js(QStringLiteral("(function(){var e=document.getElementById('%1');return e?e.textContent:null;})()")
-                  .arg(QLatin1String(id)))
-        .toString();
-  }
+  QString pageText(const char* id) { return js(WebPageDom::textScript(id)).toString(); }
   // Fills the form's fields and submits it.
   void submitForm(const char* formId, const QVariantMap& fields) {
-    QString script = QStringLiteral("(function(){var f=document.getElementById('%1');").arg(QLatin1String(formId));
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-      script += QStringLiteral("f.elements['%1'].value='%2';").arg(it.key(), it.value().toString());
-    script += QStringLiteral("f.submit();return true;})()");
-    ASSERT_TRUE(js(script).toBool()) << formId;
+    ASSERT_TRUE(js(WebPageDom::submitScript(formId, fields)).toBool()) << formId;
   }
-  void follow(const char* linkId) {
-    ASSERT_TRUE(js(QStringLiteral("(function(){var a=document.getElementById('%1');if(!a)return false;a.click();"
-                                  "return true;})()")
-                       .arg(QLatin1String(linkId)))
-                    .toBool())
-        << linkId;
-  }
+  void follow(const char* linkId) { ASSERT_TRUE(js(WebPageDom::followScript(linkId)).toBool()) << linkId; }
   bool waitForAlert(const QString& message) {
     const bool shown = waitUntil([&] { return CustomAlert::isShowing() && CustomAlert::view()->message() == message; },
                                  kPageGuardMs);
