@@ -30,6 +30,41 @@ void Scroller::setViewport(DataGroup* group) {
   }
 }
 
+void Scroller::setContent(QWidget* content) {
+  m_content = content;
+  m_contentY = 0;
+  if (content) {
+    content->setParent(this);
+    content->show();
+    content->installEventFilter(this);
+  }
+  layoutContent();
+}
+
+int Scroller::contentHeight() const {
+  if (!m_content) return 0;
+  const int wanted = m_content->hasHeightForWidth() ? m_content->heightForWidth(width())
+                                                     : m_content->sizeHint().height();
+  return qMax(qMax(wanted, qMax(m_content->minimumHeight(), m_content->minimumSizeHint().height())), height());
+}
+
+void Scroller::setContentScrollPosition(int y) {
+  m_contentY = qBound(0, y, qMax(0, contentHeight() - height()));
+  layoutContent();
+}
+
+void Scroller::layoutContent() {
+  if (!m_content) return;
+  const int h = contentHeight();
+  m_contentY = qBound(0, m_contentY, qMax(0, h - height()));
+  m_content->setGeometry(0, -m_contentY, width(), h);
+}
+
+bool Scroller::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == m_content && e->type() == QEvent::LayoutRequest) layoutContent();
+  return Component::eventFilter(watched, e);
+}
+
 void Scroller::setVerticalScrollPolicy(const QString& policy) { m_verticalPolicy = policy; }
 void Scroller::setHorizontalScrollPolicy(const QString& policy) { m_horizontalPolicy = policy; }
 
@@ -63,9 +98,15 @@ void Scroller::onStateChanged(QScroller::State state) {
 void Scroller::resizeEvent(QResizeEvent* e) {
   Component::resizeEvent(e);
   if (m_viewport) m_viewport->setGeometry(rect());
+  layoutContent();
 }
 
 void Scroller::wheelEvent(QWheelEvent* e) {
+  if (!m_viewport && m_content) {
+    setContentScrollPosition(m_contentY - e->angleDelta().y() / 2);
+    e->accept();
+    return;
+  }
   if (!m_viewport) return Component::wheelEvent(e);
   const QPoint d = e->angleDelta() / 2;
   QPoint p = m_viewport->scrollPosition();
@@ -85,6 +126,18 @@ bool Scroller::event(QEvent* e) {
     se->setContentPosRange(QRectF(0, 0, w, h));
     se->setContentPos(m_viewport->scrollPosition());
     se->accept();
+    return true;
+  }
+  if (e->type() == QEvent::ScrollPrepare && m_content) {
+    auto* se = static_cast<QScrollPrepareEvent*>(e);
+    se->setViewportSize(size());
+    se->setContentPosRange(QRectF(0, 0, 0, qMax(0, contentHeight() - height())));
+    se->setContentPos(QPointF(0, m_contentY));
+    se->accept();
+    return true;
+  }
+  if (e->type() == QEvent::Scroll && m_content && !m_viewport) {
+    setContentScrollPosition(int(static_cast<QScrollEvent*>(e)->contentPos().y()));
     return true;
   }
   if (e->type() == QEvent::Scroll && m_viewport) {

@@ -22,6 +22,12 @@ class Scroller : public Component {
 
   DataGroup* viewport() const { return m_viewport; }
   void setViewport(DataGroup* group);
+  // A page instead of a list: the widget is as wide as the scroller and at
+  // least as high, and scrolls vertically (used when there is no viewport).
+  QWidget* content() const { return m_content; }
+  void setContent(QWidget* content);
+  int contentScrollPosition() const { return m_contentY; }
+  void setContentScrollPosition(int y);
 
   QString verticalScrollPolicy() const { return m_verticalPolicy; }
   void setVerticalScrollPolicy(const QString& policy);
@@ -44,12 +50,18 @@ class Scroller : public Component {
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
 
  private:
   void onStateChanged(QScroller::State state);
+  void layoutContent();
+  int contentHeight() const;
+
   QPointer<DataGroup> m_viewport;
+  QPointer<QWidget> m_content;
+  int m_contentY = 0;
   QString m_verticalPolicy = QStringLiteral("auto");
   QString m_horizontalPolicy = QStringLiteral("auto");
   bool m_paging = false;

@@ -24,6 +24,16 @@ void FilledRect::setStrokeColor(const QColor& color) {
   update();
 }
 
+void FilledRect::setStrokeWeight(double weight) {
+  m_strokeWeight = qMax(0.0, weight);
+  update();
+}
+
+void FilledRect::setStrokeAlpha(double alpha) {
+  m_strokeAlpha = qBound(0.0, alpha, 1.0);
+  update();
+}
+
 void FilledRect::setRadius(double radius) {
   m_radius = radius;
   update();
@@ -35,9 +45,16 @@ void FilledRect::paintEvent(QPaintEvent*) {
   QColor fill = m_fill;
   fill.setAlphaF(float(m_fillAlpha * m_fill.alphaF()));
   p.setBrush(fill);
-  if (m_stroke.isValid()) p.setPen(QPen(m_stroke, 1));
-  else p.setPen(Qt::NoPen);
-  const QRectF r = m_stroke.isValid() ? QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5) : QRectF(rect());
+  const bool stroked = m_stroke.isValid() && m_strokeWeight > 0;
+  if (stroked) {
+    QColor stroke = m_stroke;
+    stroke.setAlphaF(float(m_strokeAlpha * m_stroke.alphaF()));
+    p.setPen(QPen(stroke, m_strokeWeight));
+  } else {
+    p.setPen(Qt::NoPen);
+  }
+  const double inset = stroked ? m_strokeWeight / 2 : 0;
+  const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
   if (m_radius > 0) p.drawRoundedRect(r, m_radius, m_radius);
   else p.drawRect(r);
 }

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A rectangle of a skin: a solid fill (colour and alpha), an optional solid
-// stroke and corner radii, drawn over its whole area.
+// stroke (colour, weight, alpha; drawn inside the area) and corner radii,
+// drawn over its whole area.
 class FilledRect : public QWidget {
   Q_OBJECT
  public:
@@ -18,6 +19,10 @@ class FilledRect : public QWidget {
   QColor strokeColor() const { return m_stroke; }
   // An invalid colour draws no stroke.
   void setStrokeColor(const QColor& color);
+  double strokeWeight() const { return m_strokeWeight; }
+  void setStrokeWeight(double weight);
+  double strokeAlpha() const { return m_strokeAlpha; }
+  void setStrokeAlpha(double alpha);
   double radius() const { return m_radius; }
   void setRadius(double radius);
 
@@ -28,5 +33,7 @@ class FilledRect : public QWidget {
   QColor m_fill = Qt::white;
   double m_fillAlpha = 1.0;
   QColor m_stroke;
+  double m_strokeWeight = 1.0;
+  double m_strokeAlpha = 1.0;
   double m_radius = 0;
 };

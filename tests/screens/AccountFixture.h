@@ -24,6 +24,7 @@
 #include "shell/PlaceholderMenu.h"
 #include "shell/ViewsUtils.h"
 #include "support/ApplicationShopFixture.h"
+#include "support/OfflineProbe.h"
 
 // The application against the local shop, its encrypted store in the test's
 // fresh HOME, with the account screens reached as the viewer reaches them:
@@ -107,16 +108,7 @@ class AccountFixture : public ApplicationShopFixture {
   int menuRefreshes() const { return menu() ? menu()->refreshCount() : -1; }
 
   // The connectivity probe finds the application offline; the shop stays reachable.
-  void goOffline() {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    NetworkUtils::setProbeAddress(QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort()));
-    closed.close();
-    bool answered = false;
-    NetworkUtils::initNetworkChangeDetection([&answered](const NetworkEvent&) { answered = true; });
-    ASSERT_TRUE(waitUntil([&] { return answered; }));
-    ASSERT_FALSE(NetworkUtils::isOnline());
-  }
+  void goOffline() { goOfflineByProbe(); }
   // Registers `count` other devices for the account, as other devices did.
   void registerOtherDevices(const QString& user, const QString& password, int count) {
     for (int i = 0; i < count; ++i) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "support/OfflineProbe.h"
 #include "support/HomeSettling.h"
 #include "LocalShop.h"
 #include "shell/CastDeviceUtils.h"
@@ -132,16 +133,7 @@ class PlaybackRoads : public CastingFixture {
   int controllers() const { return CastDeviceUtils::castPlayerController() ? 1 : 0; }
 
   // The probe answers offline; the shop itself stays reachable.
-  void goOffline() {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    NetworkUtils::setProbeAddress(QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort()));
-    closed.close();
-    bool answered = false;
-    NetworkUtils::initNetworkChangeDetection([&answered](const NetworkEvent&) { answered = true; });
-    ASSERT_TRUE(waitUntil([&] { return answered; }));
-    ASSERT_FALSE(NetworkUtils::isOnline());
-  }
+  void goOffline() { goOfflineByProbe(); }
 
   static DigitalItemPtr title(const QString& vendorId, int type = AIRAppUtils::TYPE_MOVIES,
                               const QString& definition = QStringLiteral("sd480")) {

@@ -16,6 +16,7 @@
 #include "framework/Scroller.h"
 #include "framework/ScrubBar.h"
 #include "framework/SkinRegistry.h"
+#include "framework/SkinnableContainer.h"
 #include "framework/ToggleButton.h"
 #include "framework/VectorIcon.h"
 #include "framework/ViewNavigator.h"
@@ -108,6 +109,7 @@ const QHash<QString, const QMetaObject*>& hostTypes() {
       {"ScrubBar", &ScrubBar::staticMetaObject},
       {"OptimisedVideoPlayerControlBar", &OptimisedVideoPlayerControlBar::staticMetaObject},
       {"Core_CastPlayerController", &Core_CastPlayerController::staticMetaObject},
+      {"SkinnableContainer", &SkinnableContainer::staticMetaObject},
   };
   return types;
 }
@@ -124,7 +126,7 @@ const QStringList kProductSkins = {
     "Skin_CircularProgressBar_Simple", "Skin_ButtonBar_Vertical", "Skin_ButtonBarButton_FullWidth",
     "Skin_ButtonBar_Definition", "Skin_ButtonBarButton_Definition_First", "Skin_ButtonBarButton_Definition_Last",
     "Skin_MobileButton", "Skin_VectorIconButton", "Skin_ButtonWithLogo", "Skin_IconButton", "Skin_MobileAlertButton",
-    "Skin_FlatButton", "ExtendedStageTextSkinBase", "Skin_MobileStageTextInput"};
+    "Skin_FlatButton", "ExtendedStageTextSkinBase", "Skin_MobileStageTextInput", "Skin_MobileCompletePaymentPopup"};
 
 // The names listed in docs/architecture.md under "Skins no style attaches".
 QStringList documentedUnattached() {

@@ -80,6 +80,12 @@ const QList<LocalShop::Route>& LocalShop::routes() {
       {"POST", "/orvoMageApi/index/getLink/", false, Access::SignedSession, &LocalShop::videoLink},
       {"POST", "/orvoMageApi/index/getUserMovieList/", false, Access::SignedSession, &LocalShop::userMovieList},
       {"POST", "/orvoMageApi/index/getUserTVList/", false, Access::SignedSession, &LocalShop::userShowList},
+      {"POST", "/orvoMageApi/index/clearCart/", false, Access::SignedSession, &LocalShop::cartRoute},
+      {"POST", "/orvoMageApi/index/addToCart/", false, Access::SignedSession, &LocalShop::cartRoute},
+      {"POST", "/orvoMageApi/index/preCheckout/", false, Access::SignedSession, &LocalShop::cartRoute},
+      {"POST", "/orvoMageApi/index/checkout/", false, Access::SignedSession, &LocalShop::cartRoute},
+      {"POST", "/orvoMageApi/index/clearVoucher/", false, Access::SignedSession, &LocalShop::cartRoute},
+      {"POST", "/orvoMageApi/index/applyVoucher/", false, Access::SignedSession, &LocalShop::cartRoute},
       {"POST", "/orvoMageApi/promotion/checkPromotion", false, Access::Signed, &LocalShop::checkPromotion},
       {"POST", "/orvoMageApi/promotion/fulfillmentPromotionCondition", false, Access::Signed,
        &LocalShop::fulfilPromotionCondition},
@@ -186,6 +192,9 @@ LocalShop::LocalShop(QObject* parent) : QObject(parent) {
   QFile promotion(QStringLiteral(":/localshop/promotion.json"));
   if (promotion.open(QIODevice::ReadOnly)) promotion_ = QJsonDocument::fromJson(promotion.readAll()).object();
   promotionRunning_ = promotion_.value("running").toBool();
+  cart_.setOrderPlacedHandler([this](const QString& user, const QStringList& names) {
+    orders_[user.toLower()].append(names);
+  });
   if (apiKey_.isEmpty() || apiSecret_.isEmpty())
     qWarning("localshop: no demo apiKey/apiSecretKey in the settings document; signed requests will be refused");
 }
@@ -699,6 +708,33 @@ ShopReply LocalShop::cartAdd(const ShopRequest& request, const Session*) {
   for (const ShopCatalogue::Option& o : cart) inCart = inCart || o.entry == option.entry;
   if (!inCart) cart.append(option);
   return ShopReply::redirect("/checkout/cart/", 302);
+}
+
+void LocalShop::setBillingAddress(const QString& username, const QMap<QString, QString>& address) {
+  if (address.isEmpty()) addresses_.remove(username.toLower());
+  else addresses_.insert(username.toLower(), address);
+}
+
+void LocalShop::setCardLastFour(const QString& username, const QString& lastFour) {
+  if (lastFour.isEmpty()) cards_.remove(username.toLower());
+  else cards_.insert(username.toLower(), lastFour);
+}
+
+// The security code is checked and then kept nowhere: the recorded request
+// shows only that one was sent.
+ShopReply LocalShop::cartRoute(const ShopRequest& request, const Session* session) {
+  const QMap<QString, QString> form = request.form();
+  if (form.contains("cvv") && !requests_.isEmpty() && requests_.last().target == request.target) {
+    QStringList fields;
+    for (auto it = form.cbegin(); it != form.cend(); ++it)
+      fields << QString::fromLatin1(QUrl::toPercentEncoding(it.key()) + "=" +
+                                    QUrl::toPercentEncoding(it.key() == QLatin1String("cvv") ? "***" : it.value()));
+    requests_.last().body = fields.join('&').toLatin1();
+  }
+  const QString user = session->username.toLower();
+  ShopCart::Account account{session->username, !addresses_.value(user).isEmpty(), !cards_.value(user).isEmpty()};
+  const QByteArray endpoint = request.path().mid(qsizetype(qstrlen(kApiEntryPoint)));
+  return cart_.handle(endpoint, form, QString::fromUtf8(request.header("Orvo_Cookie_Rewrite")), account);
 }
 
 ShopReply LocalShop::checkoutForm(const ShopRequest& request, const Session*) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "MediaFault.h"
+#include "ShopCart.h"
 #include "ShopCatalogue.h"
 #include "ShopReply.h"
 #include "ShopRequest.h"
@@ -116,6 +117,12 @@ class LocalShop : public QObject {
     return addresses_.value(username.toLower());
   }
   QString cardLastFour(const QString& username) const { return cards_.value(username.toLower()); }
+  // Sets the account state the address and card pages save (a test's
+  // shortcut past the web pages); an empty address or card clears it.
+  void setBillingAddress(const QString& username, const QMap<QString, QString>& address);
+  void setCardLastFour(const QString& username, const QString& lastFour);
+  // The application's own checkout (the API's cart routes, one cart per session).
+  ShopCart& cart() { return cart_; }
   // The names of what an account's orders bought, in order.
   QStringList ordersOf(const QString& username) const { return orders_.value(username.toLower()); }
   // The licence server under "/drm/" (no API signature): "authenticate" takes
@@ -203,6 +210,7 @@ class LocalShop : public QObject {
   ShopReply checkoutPlace(const ShopRequest&, const Session*);
   ShopReply checkoutSuccess(const ShopRequest&, const Session*);
   ShopReply orderHistory(const ShopRequest&, const Session*);
+  ShopReply cartRoute(const ShopRequest&, const Session*);
   ShopReply libraryPage(const ShopRequest&, const Session*);
   ShopReply promotionStart(const ShopRequest&, const Session*);
   ShopReply promotionEnd(const ShopRequest&, const Session*);
@@ -224,6 +232,7 @@ class LocalShop : public QObject {
   QByteArray apiKey_;
   QByteArray apiSecret_;
   ShopCatalogue catalogue_;
+  ShopCart cart_{&catalogue_};
   ShopTv tv_;
   QJsonObject promotion_;
   bool promotionRunning_ = false;

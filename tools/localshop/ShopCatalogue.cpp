@@ -243,7 +243,9 @@ QJsonArray ShopCatalogue::userMovies(const QString& username) const {
     if (!rented && heldIn(u.value("owned").toArray(), "OWN", v.toObject()).isEmpty()) continue;
     QJsonObject item = listItem(v.toObject(), false);
     item["purchased"] = true;
-    if (rented) item["time_left"] = "47 hours";
+    // A rental's remaining time as the account's fixture gives it ("0": expired).
+    const QString vendor = v.toObject().value("vendor_id").toString();
+    if (rented) item["time_left"] = u.value("rentalTimes").toObject().value(vendor).toString("47 hours");
     out.append(item);
   }
   return out;
@@ -286,6 +288,7 @@ bool ShopCatalogue::addUser(const QString& username, const QString& password) {
 }
 
 bool ShopCatalogue::optionOfProduct(int productId, Option* option) const {
+  if (showOptionOfProduct(productId, option)) return true;
   const int n = productId % 10;
   if (productId <= 0 || n < 1 || n > 4) return false;
   for (const QJsonValue& v : movies_) {
@@ -303,10 +306,38 @@ bool ShopCatalogue::optionOfProduct(int productId, Option* option) const {
   return false;
 }
 
+bool ShopCatalogue::showOptionOfProduct(int productId, Option* option) const {
+  const auto price = [](const QJsonValue& text) { return text.toString().remove(QLatin1Char('$')).toDouble(); };
+  for (const QJsonValue& s : shows_) {
+    const QJsonObject show = s.toObject();
+    for (const QJsonValue& se : show.value("seasons").toArray()) {
+      const QJsonObject season = se.toObject();
+      QJsonObject bought = season.value("id").toInt() == productId ? season : QJsonObject();
+      for (const QJsonValue& e : season.value("episodes").toArray())
+        if (e.toObject().value("id").toInt() == productId) bought = e.toObject();
+      if (bought.isEmpty()) continue;
+      option->entry = show.value("vendor_id").toString();
+      option->name = show.value("name").toString() + " - " + bought.value("name").toString();
+      option->rental = false;
+      option->price = price(bought.value("price").isUndefined() ? show.value("price") : bought.value("price"));
+      option->showId = show.value("id").toInt();
+      return true;
+    }
+  }
+  return false;
+}
+
 void ShopCatalogue::addToLibrary(const QString& username, const Option& option) {
   for (qsizetype i = 0; i < users_.size(); ++i) {
     QJsonObject u = users_[i].toObject();
     if (u.value("username").toString().compare(username, Qt::CaseInsensitive) != 0) continue;
+    if (option.showId > 0) {
+      QJsonArray shows = u.value("ownedShows").toArray();
+      if (!shows.contains(option.showId)) shows.append(option.showId);
+      u["ownedShows"] = shows;
+      users_[i] = u;
+      return;
+    }
     const char* list = option.rental ? "rented" : "owned";
     QJsonArray entries = u.value(list).toArray();
     if (!entries.contains(option.entry)) entries.append(option.entry);

@@ -46,15 +46,18 @@ class ShopCatalogue {
   bool addUser(const QString& username, const QString& password);
   // What a purchase option's product id buys: the library entry
   // ("RS-1004_OWN_SD"), the title's name, whether it is a rental, its price.
-  // False for an id that is no option of a movie.
+  // A season's or an episode's product id buys its TV show (`showId`).
+  // False for an id that is no option of a movie, no season and no episode.
   struct Option {
     QString entry;
     QString name;
     bool rental = false;
     double price = 0;
+    int showId = 0;
   };
   bool optionOfProduct(int productId, Option* option) const;
-  // Puts an option into the account's library (its owned or rented list).
+  // Puts an option into the account's library (its owned or rented list, a
+  // TV show its owned shows).
   void addToLibrary(const QString& username, const Option& option);
 
   int movieCount() const { return int(movies_.size()); }
@@ -66,6 +69,7 @@ class ShopCatalogue {
   QString address(const QString& path) const { return base_ + path; }
   // The option keys of a title the account owns or rents.
   QSet<QString> heldOptions(const QString& username, const QJsonObject& title) const;
+  bool showOptionOfProduct(int productId, Option* option) const;
 
   QString base_;
   QJsonArray movies_;
