@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QPointer>
 #include <QWidget>
 
 #include <cstdio>
@@ -41,6 +40,8 @@ double kernelStartMs() {
   return ticks * 1e3 / double(::sysconf(_SC_CLK_TCK));
 }
 
+const QEvent::Type kReportEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 class PaintWatcher : public QObject {
  public:
   PaintWatcher(QWidget* widget, const QString& id) : QObject(widget), id_(id) { widget->installEventFilter(this); }
@@ -49,18 +50,19 @@ class PaintWatcher : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !posted_) {
       posted_ = true;
-      // After this paint and the window's flush.
-      QPointer<PaintWatcher> self(this);
-      QMetaObject::invokeMethod(
-          QCoreApplication::instance(),
-          [self, id = id_] {
-            std::printf("first-paint %s %.1f\n", qPrintable(id), FirstPaintReport::millisecondsSinceStart());
-            std::fflush(stdout);
-            if (self) self->deleteLater();
-          },
-          Qt::QueuedConnection);
+      // After this paint and the window's flush, ahead of the events that
+      // were already waiting (the answers to the screen's own requests).
+      QCoreApplication::postEvent(this, new QEvent(kReportEvent), Qt::HighEventPriority);
     }
     return QObject::eventFilter(watched, event);
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() != kReportEvent) return QObject::event(event);
+    std::printf("first-paint %s %.1f\n", qPrintable(id_), FirstPaintReport::millisecondsSinceStart());
+    std::fflush(stdout);
+    deleteLater();
+    return true;
   }
 
  private:

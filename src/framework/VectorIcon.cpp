@@ -49,28 +49,46 @@ QRectF fitted(const QSizeF& natural, const QRectF& rect) {
                 s.height());
 }
 
-// Reads the file and draws it into a transparent pixmap of the size.
+// Draws the file into rect (aspect kept, centred); false when it cannot be read.
+bool drawFile(QPainter& p, const QString& path, const QRectF& rect) {
+  p.setRenderHint(QPainter::Antialiasing);
+  if (VectorIcon::isVectorPath(path)) {
+    QSvgRenderer r(path);
+    if (!r.isValid()) return false;
+    r.setAspectRatioMode(Qt::KeepAspectRatio);
+    r.render(&p, fitted(r.viewBoxF().size(), rect));
+    return true;
+  }
+  const QImage img(path);
+  if (img.isNull()) return false;
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(fitted(img.size(), rect), img);
+  return true;
+}
+
+// Reads the file and draws it into a transparent pixmap of the size. A bitmap
+// of exactly that size becomes the pixmap itself: no second full-size copy (a
+// splash picture is as large as the window).
 QPixmap drawFromFile(const QString& path, const QSize& size, qreal dpr) {
   ++g_decoded;
+  if (!VectorIcon::isVectorPath(path) && dpr == 1.0) {
+    QImageReader reader(path);
+    if (reader.size() == size) {
+      const QImage img = reader.read();
+      return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+    }
+  }
   QPixmap pm(size * dpr);
   pm.setDevicePixelRatio(dpr);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF rect(QPointF(0, 0), QSizeF(size));
-  if (VectorIcon::isVectorPath(path)) {
-    QSvgRenderer r(path);
-    if (!r.isValid()) return QPixmap();
-    r.setAspectRatioMode(Qt::KeepAspectRatio);
-    r.render(&p, fitted(r.viewBoxF().size(), rect));
-    return pm;
-  }
-  const QImage img(path);
-  if (img.isNull()) return QPixmap();
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(fitted(img.size(), rect), img);
+  if (!drawFile(p, path, QRectF(QPointF(0, 0), QSizeF(size)))) return QPixmap();
   return pm;
 }
+
+// Pictures larger than this are not kept in the shared cache: the widget that
+// shows one keeps it, and it goes with the widget.
+constexpr int kLargestSharedKb = 1024;
 
 }  // namespace
 
@@ -98,7 +116,10 @@ int VectorIcon::decodedPictures() { return g_decoded; }
 void VectorIcon::paint(QPainter* painter, const QString& path, const QRectF& rect) {
   if (path.isEmpty() || rect.isEmpty()) return;
   const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-  const QPixmap picture = render(path, QSize(qCeil(rect.width()), qCeil(rect.height())), dpr);
+  drawPicture(painter, render(path, QSize(qCeil(rect.width()), qCeil(rect.height())), dpr), rect);
+}
+
+void VectorIcon::drawPicture(QPainter* painter, const QPixmap& picture, const QRectF& rect) {
   if (picture.isNull()) return;
   painter->save();
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -108,6 +129,11 @@ void VectorIcon::paint(QPainter* painter, const QString& path, const QRectF& rec
 }
 
 QPixmap VectorIcon::render(const QString& path, const QSize& size, qreal dpr) {
+  return render(path, size, dpr, nullptr);
+}
+
+QPixmap VectorIcon::render(const QString& path, const QSize& size, qreal dpr, bool* drawn) {
+  if (drawn) *drawn = false;
   if (path.isEmpty() || size.isEmpty()) {
     QPixmap empty(size * dpr);
     empty.setDevicePixelRatio(dpr);
@@ -115,7 +141,10 @@ QPixmap VectorIcon::render(const QString& path, const QSize& size, qreal dpr) {
     return empty;
   }
   const QString key = QStringLiteral("%1|%2x%3@%4").arg(path).arg(size.width()).arg(size.height()).arg(dpr);
-  if (const QPixmap* kept = pictures().object(key)) return *kept;
+  if (const QPixmap* kept = pictures().object(key)) {
+    if (drawn) *drawn = true;
+    return *kept;
+  }
   QPixmap picture = drawFromFile(path, size, dpr);
   if (picture.isNull()) {
     picture = QPixmap(size * dpr);
@@ -123,9 +152,17 @@ QPixmap VectorIcon::render(const QString& path, const QSize& size, qreal dpr) {
     picture.fill(Qt::transparent);
     return picture;  // an unreadable file is tried again next time
   }
+  if (drawn) *drawn = true;
   const int costKb = std::max(1, int(qint64(picture.width()) * picture.height() * 4 / 1024));
-  pictures().insert(key, new QPixmap(picture), costKb);
+  if (costKb <= kLargestSharedKb) pictures().insert(key, new QPixmap(picture), costKb);
   return picture;
+}
+
+void VectorIcon::draw(QPainter* painter, const QString& path, const QRectF& rect) {
+  if (!painter || path.isEmpty() || rect.isEmpty()) return;
+  painter->save();
+  drawFile(*painter, path, rect);
+  painter->restore();
 }
 
 QSize VectorIcon::sizeHint() const {
@@ -148,5 +185,24 @@ void VectorIcon::paintEvent(QPaintEvent*) {
     p.rotate(m_rotation);
     p.translate(-c);
   }
-  paint(&p, m_source, QRectF(rect()));
+  const QRectF area(rect());
+  if (m_source.isEmpty() || area.isEmpty()) return;
+  const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  const QSize size(qCeil(area.width()), qCeil(area.height()));
+  // The widget keeps what it shows (a large picture is in no shared cache).
+  if (m_picture.isNull() || m_pictureSource != m_source || m_pictureSize != size || m_pictureRatio != dpr) {
+    bool drawn = false;
+    const QPixmap picture = render(m_source, size, dpr, &drawn);
+    if (!drawn) return;  // an unreadable file is tried again next time
+    m_picture = picture;
+    m_pictureSource = m_source;
+    m_pictureSize = size;
+    m_pictureRatio = dpr;
+  }
+  drawPicture(&p, m_picture, area);
+}
+
+void VectorIcon::hideEvent(QHideEvent* e) {
+  m_picture = QPixmap();
+  Component::hideEvent(e);
 }

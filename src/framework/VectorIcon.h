@@ -10,7 +10,8 @@ class QPainter;
 // An icon from a resource: an SVG drawn at any size from its view box, or a
 // bitmap scaled smoothly; both keep their aspect ratio, centred in the widget.
 // A file is read and drawn once per size and pixel ratio; later paints reuse
-// the picture.
+// the picture (small ones are shared by every icon of the file, a large one
+// is kept by the icon that shows it).
 //
 //   auto* icon = new VectorIcon(QStringLiteral(":/icons/play.svg"), parent);
 //   QPixmap p = VectorIcon::render(":/icons/play.svg", QSize(40, 40));
@@ -33,6 +34,10 @@ class VectorIcon : public Component {
   static QPixmap render(const QString& path, const QSize& size, qreal devicePixelRatio = 1.0);
   // Draws the icon into a rectangle (aspect kept, centred).
   static void paint(QPainter* painter, const QString& path, const QRectF& rect);
+  // Reads the file and draws it straight into a rectangle (aspect kept,
+  // centred, clipped by the painter), keeping no picture: for a picture drawn
+  // once at a large size.
+  static void draw(QPainter* painter, const QString& path, const QRectF& rect);
   static QSize naturalSizeOf(const QString& path);
   // How many pictures have been drawn from their files so far.
   static int decodedPictures();
@@ -45,8 +50,18 @@ class VectorIcon : public Component {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  // A hidden icon keeps no picture (a splash that is gone frees its own).
+  void hideEvent(QHideEvent* e) override;
 
  private:
+  // As render(); drawn tells whether the file could be read.
+  static QPixmap render(const QString& path, const QSize& size, qreal devicePixelRatio, bool* drawn);
+  static void drawPicture(QPainter* painter, const QPixmap& picture, const QRectF& rect);
+
   QString m_source;
+  QPixmap m_picture;
+  QString m_pictureSource;
+  QSize m_pictureSize;
+  qreal m_pictureRatio = 0;
   double m_rotation = 0;
 };

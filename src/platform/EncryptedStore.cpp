@@ -93,9 +93,12 @@ bool EncryptedStore::ensureKey() {
 
 QMap<QString, QByteArray> EncryptedStore::readAll() {
   QMap<QString, QByteArray> items;
+  // Nothing stored yet: nothing to open, and no key is made before the first
+  // write needs one (a first start reads the store before anything is in it).
+  if (!QFile::exists(storePath())) return items;
   if (!ensureKey()) return items;
   QFile file(storePath());
-  if (!file.exists()) return items;
+  if (!file.exists()) return items;  // set aside with its lost key
   if (!file.open(QIODevice::ReadOnly)) {
     moveAside("it cannot be read");
     return items;

@@ -7,7 +7,8 @@
 
 // The application's encrypted key-value store: one file in the
 // application-storage folder sealed with a libsodium secretbox, its key a
-// random per-installation key file that only the user may read (0600). Every
+// random per-installation key file that only the user may read (0600), made
+// with the first write (reading a store that holds nothing makes no file). Every
 // write replaces the file atomically (temporary file, then rename). A store
 // file that cannot be opened (damaged, or sealed with another key) is moved
 // aside, reported through `damaged`, and the store starts empty.

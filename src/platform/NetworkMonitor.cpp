@@ -5,6 +5,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "framework/Scheduler.h"
+
 NetworkMonitor::NetworkMonitor(const QUrl& address, QObject* parent) : QObject(parent), address_(address) {}
 
 NetworkMonitor::~NetworkMonitor() { cancelProbe(); }
@@ -49,12 +51,20 @@ bool NetworkMonitor::hasPlatformBackend() {
 NetworkMonitor* NetworkMonitor::networkChanges() {
   static NetworkMonitor* source = [] {
     auto* s = new NetworkMonitor(QUrl(), QCoreApplication::instance());
-    if (hasPlatformBackend())
-      QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, s,
-                       [s] { emit s->networkChanged(); });
+    // Loading the platform's backend (its plugins, GIO and D-Bus) takes as
+    // long as a screen: it waits until the start has shown its first screen.
+    Scheduler::instance().after(kPlatformBackendDelayMs, [s] { s->attachPlatformBackend(); }, s);
     return s;
   }();
   return source;
+}
+
+void NetworkMonitor::attachPlatformBackend() {
+  if (attached_) return;
+  attached_ = true;
+  if (hasPlatformBackend())
+    QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
+                     [this] { emit networkChanged(); });
 }
 
 void NetworkMonitor::reportNetworkChange() { emit networkChanges()->networkChanged(); }

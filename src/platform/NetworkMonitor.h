@@ -11,11 +11,14 @@ class QNetworkReply;
 // address answers over HTTP (a GET of its own, redirects not followed, at most
 // kProbeTimeoutMs idle) and reports the result through statusChanged.
 // networkChanges() announces every change of the device's network, from
-// QNetworkInformation where the platform has a backend for it.
+// QNetworkInformation where the platform has a backend for it; that backend
+// is loaded kPlatformBackendDelayMs after the first call (on the Scheduler),
+// out of the way of the first screen, whose start checks the address itself.
 class NetworkMonitor : public QObject {
   Q_OBJECT
  public:
   static constexpr int kProbeTimeoutMs = 10000;
+  static constexpr int kPlatformBackendDelayMs = 1500;
 
   explicit NetworkMonitor(const QUrl& address, QObject* parent = nullptr);
   ~NetworkMonitor() override;
@@ -38,9 +41,12 @@ class NetworkMonitor : public QObject {
 
  private:
   void cancelProbe();
+  // Hears the platform backend's changes (once; networkChanges() only).
+  void attachPlatformBackend();
 
   QUrl address_;
   QNetworkAccessManager* network_ = nullptr;
   bool available_ = false;
+  bool attached_ = false;
   QPointer<QNetworkReply> probe_;
 };

@@ -314,6 +314,15 @@ void CustomViewNavigatorApplication::setupMainApplicationChildren() {
   removeSplash();
   checkActivePromotion();
   if (isPhone()) m_menu->setAppViewNavigator(m_navigator);
+  paintFirstScreen();
+}
+
+void CustomViewNavigatorApplication::paintFirstScreen() {
+  // Drawn now, laid out first: a posted repaint waits behind the answers to
+  // the screen's own requests, which a near shop sends before it is drawn.
+  if (!isVisible()) return;
+  Component::validateAllNow();
+  repaint();
 }
 
 void CustomViewNavigatorApplication::addApplicationMenu() {

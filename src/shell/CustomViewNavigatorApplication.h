@@ -167,6 +167,7 @@ class CustomViewNavigatorApplication : public ApplicationRoot {
   void addApplicationMenu();
   void addApplicationViewNavigator();
   void checkActivePromotion();
+  void paintFirstScreen();
   void showSplash();
   void removeSplash();
   void layoutChildren();

@@ -22,9 +22,15 @@ QPixmap Skin_ViewNavigator::cover(const QString& source, const QSize& size) {
   if (source.isEmpty() || natural.isEmpty() || size.isEmpty()) return QPixmap();
   const double scale = std::max(double(size.width()) / natural.width(), double(size.height()) / natural.height());
   const QSize scaled(qCeil(natural.width() * scale), qCeil(natural.height() * scale));
-  const QPixmap full = VectorIcon::render(source, scaled);
-  return full.copy((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2, size.width(),
-                   size.height());
+  // Drawn straight at the size, what overflows clipped: no full-size picture
+  // beside it (the navigator is as large as the window).
+  QPixmap out(size);
+  out.fill(Qt::transparent);
+  QPainter painter(&out);
+  VectorIcon::draw(&painter, source,
+                   QRectF(-(scaled.width() - size.width()) / 2, -(scaled.height() - size.height()) / 2,
+                          scaled.width(), scaled.height()));
+  return out;
 }
 
 void Skin_ViewNavigator::updateDisplayList(int width, int height) {
@@ -36,7 +42,8 @@ void Skin_ViewNavigator::paintEvent(QPaintEvent*) {
   const StyleReader s = hostStyles();
   double alpha = 0;
   const bool isNumber = StyleReader::toNumber(s.value(QStringLiteral("contentBackgroundAlpha")), &alpha);
-  if (m_scaled.size() != size()) m_scaled = cover(m_source, size());
+  // The picture is drawn only once it is to be shown.
+  if (isNumber && alpha > 0 && m_scaled.size() != size()) m_scaled = cover(m_source, size());
   m_shown = isNumber && alpha > 0 && !m_scaled.isNull();
   m_alpha = m_shown ? std::min(alpha, 1.0) : 0;
   if (!m_shown) return;

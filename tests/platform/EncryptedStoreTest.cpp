@@ -43,6 +43,19 @@ TEST(EncryptedStore, KeepsItemsAcrossInstancesWithoutClearText) {
             (QStringList{EncryptedStore::kKeyFileName, EncryptedStore::kStoreFileName}));
 }
 
+// A first start reads the store before anything is in it: that read, and the
+// removal of an absent item, write nothing (no key before the first item).
+TEST(EncryptedStore, ReadingAnEmptyStoreMakesNoFiles) {
+  QTemporaryDir dir;
+  EncryptedStore store(dir.path());
+  EXPECT_TRUE(store.getItem("username").isNull());
+  EXPECT_TRUE(store.removeItem("username"));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  ASSERT_TRUE(store.setItem("username", "someone"));
+  EXPECT_TRUE(QFile::exists(store.keyPath()));
+  EXPECT_EQ(EncryptedStore(dir.path()).getItem("username"), "someone");
+}
+
 TEST(EncryptedStore, KeyAndStoreAreReadableOnlyByTheUser) {
   QTemporaryDir dir;
   EncryptedStore store(dir.path());
