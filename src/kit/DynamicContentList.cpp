@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include "framework/ItemRenderer.h"
 #include "framework/ListLayout.h"
 #include "framework/Scroller.h"
 #include "kit/IconLabel.h"
@@ -12,6 +13,14 @@ DynamicContentList::DynamicContentList(QWidget* parent) : ListBase(parent) {
 }
 
 DynamicContentList::~DynamicContentList() = default;
+
+DynamicContentList* DynamicContentList::owningListOf(const ItemRenderer* item) {
+  if (!item) return nullptr;
+  if (auto* list = qobject_cast<DynamicContentList*>(item->owner())) return list;
+  for (QWidget* p = item->parentWidget(); p; p = p->parentWidget())
+    if (auto* list = qobject_cast<DynamicContentList*>(p)) return list;
+  return nullptr;
+}
 
 void DynamicContentList::setWarningMessageFunction(WarningFunction function) { m_warningFunction = std::move(function); }
 

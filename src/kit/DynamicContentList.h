@@ -7,6 +7,7 @@
 #include "framework/ListBase.h"
 
 #include "kit/IconLabel.h"
+class ItemRenderer;
 class QMouseEvent;
 
 // The one list of the catalogue and library screens. It takes its renderer,
@@ -42,6 +43,9 @@ class DynamicContentList : public ListBase {
   void hideMessage();
 
   IconLabel* iconLabel() const { return m_iconLabel; }
+  // The list an item renderer belongs to: its owner when that is one of
+  // these lists, else the nearest of them among its parents; none without.
+  static DynamicContentList* owningListOf(const ItemRenderer* item);
   QString getCurrentSkinState() const override;
 
  protected:

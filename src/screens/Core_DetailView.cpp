@@ -91,6 +91,13 @@ void Core_DetailView::createChildren() {
   createLayoutParts();
 
   setDataForLabel(m_titleLabel, m_contentData ? m_contentData->title() : QString());
+  const DigitalItemPtr item = m_contentData;
+  setDataForLabel(m_texts.titleDescription, item ? item->synopsis() : QString());
+  setDataForLabel(m_texts.subInfoRating, item ? item->subInfo_rating() : QString());
+  setDataForLabel(m_texts.subInfoGenre, item ? item->subInfo_genre() : QString());
+  setDataForLabel(m_texts.subInfoRuntime, item ? item->subInfo_runTime() : QString(), RUNTIME_SUFFIX);
+  setDataForLabel(m_texts.subInfoDirectors, item ? item->subInfo_directors() : QString());
+  setDataForLabel(m_texts.subInfoActors, item ? item->subInfo_actors() : QString());
 
   if (m_image) {
     const StyleReader s = styles();
@@ -111,6 +118,24 @@ void Core_DetailView::setParts(QBoxLayout* viewLayout, QLabel* titleLabel, QLabe
   m_image = image;
   if (m_titleLabel) m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
   if (m_image) m_image->setObjectName(QStringLiteral("image"));
+}
+
+void Core_DetailView::onViewCreationComplete() {
+  Base::onViewCreationComplete();
+  QPointer<Core_DetailView> self(this);
+  CallLater::run([self] {
+    if (self) self->addReadMoreButtonIfApplicable(self->titleDescription());
+  }, this);
+}
+
+void Core_DetailView::setTextLabels(const DetailTexts& texts) {
+  m_texts = texts;
+  const std::pair<QLabel*, const char*> names[] = {
+      {texts.titleDescription, "titleDescription"}, {texts.subInfoRating, "subInfo_rating"},
+      {texts.subInfoGenre, "subInfo_genre"},         {texts.subInfoRuntime, "subInfo_runtime"},
+      {texts.subInfoDirectors, "subInfo_directors"}, {texts.subInfoActors, "subInfo_actors"}};
+  for (const auto& [label, name] : names)
+    if (label) label->setObjectName(QLatin1String(name));
 }
 
 void Core_DetailView::updateViewLayout() {

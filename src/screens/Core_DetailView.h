@@ -8,6 +8,7 @@
 #include "services/DigitalItemVO.h"
 #include "framework/Button.h"
 #include "screens/Core_ItemList_View.h"
+#include "screens/DetailViewParts.h"
 
 class QBoxLayout;
 class QLabel;
@@ -40,12 +41,19 @@ class Core_DetailView : public Core_ItemList_View {
   static inline const QString READ_LESS = QStringLiteral("Read Less");
   // The key of the packshot in the record's dataCache.
   static inline const QString PACKSHOT_CACHE_KEY = QStringLiteral("packshotBitmap");
+  static inline const QString RUNTIME_SUFFIX = QStringLiteral("minutes");
 
   explicit Core_DetailView(QWidget* parent = nullptr);
 
   // The shown title; null when data() "info" is no title record.
   DigitalItemPtr contentData() const { return m_contentData; }
   QLabel* titleLabel() const { return m_titleLabel; }
+  QLabel* titleDescription() const { return m_texts.titleDescription; }
+  QLabel* subInfoRating() const { return m_texts.subInfoRating; }
+  QLabel* subInfoGenre() const { return m_texts.subInfoGenre; }
+  QLabel* subInfoRuntime() const { return m_texts.subInfoRuntime; }
+  QLabel* subInfoDirectors() const { return m_texts.subInfoDirectors; }
+  QLabel* subInfoActors() const { return m_texts.subInfoActors; }
   QLabel* image() const { return m_image; }
   QBoxLayout* viewLayout() const { return m_viewLayout; }
   Button* readMoreButton() const { return m_readMoreButton; }
@@ -66,9 +74,21 @@ class Core_DetailView : public Core_ItemList_View {
 
  protected:
   void createChildren() override;
+  // One frame later: "Read More" after a synopsis longer than the style allows.
+  void onViewCreationComplete() override;
   // The layout class makes its parts here and hands them over with setParts.
   virtual void createLayoutParts() {}
   void setParts(QBoxLayout* viewLayout, QLabel* titleLabel, QLabel* image);
+  // The synopsis and fact labels (each optional): named titleDescription,
+  // subInfo_rating, subInfo_genre, subInfo_runtime, subInfo_directors,
+  // subInfo_actors, and filled when the children are made ("N/A" for what is
+  // missing, the runtime followed by "minutes").
+  void setTextLabels(const DetailTexts& texts);
+
+  // The shown title, replaced (a screen that comes to stand on another record).
+  void setContentData(const DigitalItemPtr& item) { m_contentData = item; }
+  // Shows the bitmap in the image at the packshot's size.
+  void showPackshot(const QImage& bitmap);
 
   virtual void updateViewLayout();
   virtual void loadPackshotImage();
@@ -81,11 +101,11 @@ class Core_DetailView : public Core_ItemList_View {
   virtual void onReadMoreButtonClick();
 
  private:
-  void showPackshot(const QImage& bitmap);
   void applyLineLimit();
 
   DigitalItemPtr m_contentData;
   QPointer<QLabel> m_titleLabel;
+  DetailTexts m_texts;
   QPointer<QLabel> m_image;
   QBoxLayout* m_viewLayout = nullptr;
   int m_imageWidth = 0;

@@ -34,22 +34,15 @@ void goToCheckout(const QVariantMap& option, const QString& label, const QString
 Core_DetailView_Movie::Core_DetailView_Movie(QWidget* parent) : Core_DetailView(parent) {}
 
 void Core_DetailView_Movie::setMovieParts(const MovieParts& parts) {
-  m_titleDescription = parts.titleDescription;
-  m_subInfoRating = parts.subInfoRating;
-  m_subInfoGenre = parts.subInfoGenre;
-  m_subInfoRuntime = parts.subInfoRuntime;
-  m_subInfoDirectors = parts.subInfoDirectors;
-  m_subInfoActors = parts.subInfoActors;
+  setTextLabels(parts);
   m_buttonHolder = parts.buttonHolder;
   m_trailerButton = parts.trailerButton;
   m_detailGroup = parts.detailGroup;
   m_definitionBtnBar = parts.definitionBtnBar;
-  const std::pair<QWidget*, const char*> names[] = {
-      {m_titleDescription, "titleDescription"}, {m_subInfoRating, "subInfo_rating"},
-      {m_subInfoGenre, "subInfo_genre"},         {m_subInfoRuntime, "subInfo_runtime"},
-      {m_subInfoDirectors, "subInfo_directors"}, {m_subInfoActors, "subInfo_actors"},
-      {m_buttonHolder, "buttonHolder"},          {m_trailerButton, "trailerButton"},
-      {m_detailGroup, "detailGroup"},            {m_definitionBtnBar, "definitionBtnBar"}};
+  const std::pair<QWidget*, const char*> names[] = {{m_buttonHolder, "buttonHolder"},
+                                                    {m_trailerButton, "trailerButton"},
+                                                    {m_detailGroup, "detailGroup"},
+                                                    {m_definitionBtnBar, "definitionBtnBar"}};
   for (const auto& [widget, name] : names)
     if (widget) widget->setObjectName(QLatin1String(name));
 }
@@ -61,17 +54,6 @@ QList<PurchaseButton*> Core_DetailView_Movie::purchaseButtons() const {
   for (int i = 0; i < box->count(); ++i)
     if (auto* b = qobject_cast<PurchaseButton*>(box->itemAt(i)->widget())) out.append(b);
   return out;
-}
-
-void Core_DetailView_Movie::createChildren() {
-  Core_DetailView::createChildren();
-  const DigitalItemPtr item = contentData();
-  setDataForLabel(m_titleDescription, item ? item->synopsis() : QString());
-  setDataForLabel(m_subInfoRating, item ? item->subInfo_rating() : QString());
-  setDataForLabel(m_subInfoGenre, item ? item->subInfo_genre() : QString());
-  setDataForLabel(m_subInfoRuntime, item ? item->subInfo_runTime() : QString(), RUNTIME_SUFFIX);
-  setDataForLabel(m_subInfoDirectors, item ? item->subInfo_directors() : QString());
-  setDataForLabel(m_subInfoActors, item ? item->subInfo_actors() : QString());
 }
 
 void Core_DetailView_Movie::onViewCreationComplete() {
@@ -87,10 +69,6 @@ void Core_DetailView_Movie::onViewCreationComplete() {
   }
   addPurchaseButtons();
   requiredDefSelectionForMobile();
-  QPointer<Core_DetailView_Movie> self(this);
-  CallLater::run([self] {
-    if (self) self->addReadMoreButtonIfApplicable(self->m_titleDescription);
-  }, this);
 }
 
 void Core_DetailView_Movie::addPurchaseButtons() {

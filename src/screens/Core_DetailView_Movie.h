@@ -19,8 +19,7 @@ class QLabel;
 // player.
 //
 // Layout classes make the parts in createLayoutParts() and hand them over
-// with setMovieParts: the labels titleDescription, subInfo_rating,
-// subInfo_genre, subInfo_runtime, subInfo_directors, subInfo_actors, the
+// with setMovieParts: the texts (Core_DetailView::setTextLabels), the
 // group buttonHolder (a QBoxLayout that receives the purchase buttons), the
 // trailerButton, the group detailGroup and, on phones, definitionBtnBar.
 class Core_DetailView_Movie : public Core_DetailView {
@@ -28,17 +27,10 @@ class Core_DetailView_Movie : public Core_DetailView {
  public:
   static inline const QString TRAILER_LABEL = QStringLiteral("Trailer");
   static inline const QString TRAILER_TITLE_SUFFIX = QStringLiteral(" - Trailer");
-  static inline const QString RUNTIME_SUFFIX = QStringLiteral("minutes");
   static inline const QString RATING_QUESTION = QStringLiteral(" Do you want to continue?");
 
   explicit Core_DetailView_Movie(QWidget* parent = nullptr);
 
-  QLabel* titleDescription() const { return m_titleDescription; }
-  QLabel* subInfoRating() const { return m_subInfoRating; }
-  QLabel* subInfoGenre() const { return m_subInfoGenre; }
-  QLabel* subInfoRuntime() const { return m_subInfoRuntime; }
-  QLabel* subInfoDirectors() const { return m_subInfoDirectors; }
-  QLabel* subInfoActors() const { return m_subInfoActors; }
   QWidget* buttonHolder() const { return m_buttonHolder; }
   QWidget* detailGroup() const { return m_detailGroup; }
   Button* trailerButton() const { return m_trailerButton; }
@@ -47,13 +39,7 @@ class Core_DetailView_Movie : public Core_DetailView {
   QList<PurchaseButton*> purchaseButtons() const;
 
  protected:
-  struct MovieParts {
-    QLabel* titleDescription = nullptr;
-    QLabel* subInfoRating = nullptr;
-    QLabel* subInfoGenre = nullptr;
-    QLabel* subInfoRuntime = nullptr;
-    QLabel* subInfoDirectors = nullptr;
-    QLabel* subInfoActors = nullptr;
+  struct MovieParts : DetailTexts {
     QWidget* buttonHolder = nullptr;
     Button* trailerButton = nullptr;
     QWidget* detailGroup = nullptr;
@@ -61,7 +47,6 @@ class Core_DetailView_Movie : public Core_DetailView {
   };
   void setMovieParts(const MovieParts& parts);
 
-  void createChildren() override;
   void onViewCreationComplete() override;
   void onViewDeActiveHandler() override;
 
@@ -75,12 +60,6 @@ class Core_DetailView_Movie : public Core_DetailView {
  private:
   static void removeFromContainer(QWidget* widget);
 
-  QPointer<QLabel> m_titleDescription;
-  QPointer<QLabel> m_subInfoRating;
-  QPointer<QLabel> m_subInfoGenre;
-  QPointer<QLabel> m_subInfoRuntime;
-  QPointer<QLabel> m_subInfoDirectors;
-  QPointer<QLabel> m_subInfoActors;
   QPointer<QWidget> m_buttonHolder;
   QPointer<QWidget> m_detailGroup;
   QPointer<Button> m_trailerButton;

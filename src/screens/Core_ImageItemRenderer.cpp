@@ -32,13 +32,7 @@ QSize Core_ImageItemRenderer::sizeFor(const SizeRules& r) {
 }
 
 DynamicContentList* Core_ImageItemRenderer::parentItemList() {
-  if (m_parentItemList) return m_parentItemList;
-  if (auto* list = qobject_cast<DynamicContentList*>(owner())) {
-    m_parentItemList = list;
-  } else {
-    for (QWidget* p = parentWidget(); p && !m_parentItemList; p = p->parentWidget())
-      m_parentItemList = qobject_cast<DynamicContentList*>(p);
-  }
+  if (!m_parentItemList) m_parentItemList = DynamicContentList::owningListOf(this);
   return m_parentItemList;
 }
 

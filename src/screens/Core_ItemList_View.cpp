@@ -51,8 +51,10 @@ void Core_ItemList_View::createItemList() {
 
 void Core_ItemList_View::updateDisplayList(int width, int height) {
   Core_View::updateDisplayList(width, height);
-  if (m_itemList) m_itemList->setGeometry(0, 0, width, height);
+  if (listFillsScreen()) m_itemList->setGeometry(0, 0, width, height);
 }
+
+bool Core_ItemList_View::listFillsScreen() const { return m_itemList && m_itemList->parentWidget() == this; }
 
 void Core_ItemList_View::setDataProvider(const QVariantList& items) {
   m_dataProvider = items;
@@ -83,7 +85,7 @@ void Core_ItemList_View::onViewActiveHandler() {
   }
   if (m_itemList) {
     m_columnSizing = true;
-    if (width() > 0) m_itemList->setGeometry(rect());
+    if (width() > 0 && listFillsScreen()) m_itemList->setGeometry(rect());
     applyColumnSizing();
   }
   if (!data() || !data()->dataCache()) startLoadingData();

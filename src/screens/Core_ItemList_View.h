@@ -13,7 +13,8 @@ class ListLayout;
 
 // The base of every screen whose content is one scrolling list of titles
 // (catalogue lists, search results, detail screens, library screens). It
-// makes the list ("itemList", the whole screen) unless the data asks for
+// makes the list ("itemList", the whole screen unless a layout puts it in a
+// group of its own) unless the data asks for
 // none (noItemListCreation), keeps the collection the list shows, sizes the
 // list's columns, and keeps the collection and scroll positions in
 // data()->dataCache() across visits: the first visit loads
@@ -68,6 +69,9 @@ class Core_ItemList_View : public Core_View {
 
   // Whether the screen's data asks for no list.
   bool noItemListCreation() const;
+  // Whether the list covers the whole screen: true unless a layout class
+  // placed it inside a group of its own.
+  bool listFillsScreen() const;
 
  private:
   void applyColumnSizing();

@@ -1,5 +1,6 @@
 #include "screens/DetailViewParts.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 
 #include "framework/StyleReader.h"
@@ -39,4 +40,53 @@ QGridLayout* DetailViewParts::factGrid(QWidget* parent, int horizontalSpacing, i
   grid->setVerticalSpacing(verticalSpacing);
   grid->setColumnStretch(1, 1);
   return grid;
+}
+
+void DetailViewParts::addShortFacts(QGridLayout* grid, const StyleReader& s, DetailTexts* texts) {
+  texts->subInfoRating = fact(grid, s, QStringLiteral("Rating"));
+  texts->subInfoGenre = fact(grid, s, QStringLiteral("Genre"));
+  texts->subInfoRuntime = fact(grid, s, QStringLiteral("Runtime"));
+}
+
+void DetailViewParts::addPeopleFacts(QGridLayout* grid, const StyleReader& s, DetailTexts* texts) {
+  texts->subInfoDirectors = fact(grid, s, QStringLiteral("Director"));
+  texts->subInfoActors = fact(grid, s, QStringLiteral("Actors"));
+}
+
+DetailViewParts::TabletFrame DetailViewParts::tabletFrame(QWidget* screen, const StyleReader& s, DetailTexts* texts) {
+  TabletFrame f;
+  f.row = new QHBoxLayout(screen);
+  f.row->setContentsMargins(20, 20, 20, 20);
+  f.row->setSpacing(24);
+  f.image = new QLabel(screen);
+  f.row->addWidget(f.image, 0, Qt::AlignTop);
+  f.detailGroup = new QWidget(screen);
+  f.column = new QVBoxLayout(f.detailGroup);
+  f.column->setContentsMargins(0, 0, 0, 0);
+  f.column->setSpacing(s.integer(QStringLiteral("detailGap"), 12));
+  f.row->addWidget(f.detailGroup, 1);
+  f.title = label(f.detailGroup, s, QStringLiteral("title"));
+  f.column->addWidget(f.title);
+  QGridLayout* grid = factGrid(f.detailGroup, 16, 4);
+  addShortFacts(grid, s, texts);
+  addPeopleFacts(grid, s, texts);
+  f.column->addWidget(grid->parentWidget());
+  return f;
+}
+
+DetailViewParts::PhoneHeader DetailViewParts::phoneHeader(QWidget* parent, const StyleReader& s) {
+  PhoneHeader h;
+  h.header = new QHBoxLayout;
+  h.header->setSpacing(12);
+  h.image = new QLabel(parent);
+  h.header->addWidget(h.image, 0, Qt::AlignTop);
+  auto* headline = new QVBoxLayout;
+  headline->setSpacing(4);
+  h.title = label(parent, s, QStringLiteral("title"));
+  headline->addWidget(h.title);
+  h.facts = factGrid(parent, 10, 2);
+  headline->addWidget(h.facts->parentWidget());
+  headline->addStretch(1);
+  h.header->addLayout(headline, 1);
+  return h;
 }

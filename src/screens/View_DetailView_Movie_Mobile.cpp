@@ -32,23 +32,10 @@ void View_DetailView_Movie_Mobile::createLayoutParts() {
   column->setContentsMargins(12, 12, 12, 12);
   column->setSpacing(12);
 
-  auto* header = new QHBoxLayout;
-  header->setSpacing(12);
-  auto* image = new QLabel(content);
-  header->addWidget(image, 0, Qt::AlignTop);
-  auto* headline = new QVBoxLayout;
-  headline->setSpacing(4);
-  QLabel* title = DetailViewParts::label(content, s, QStringLiteral("title"));
-  headline->addWidget(title);
-  QGridLayout* grid = DetailViewParts::factGrid(content, 10, 2);
   MovieParts parts;
-  parts.subInfoRating = DetailViewParts::fact(grid, s, QStringLiteral("Rating"));
-  parts.subInfoGenre = DetailViewParts::fact(grid, s, QStringLiteral("Genre"));
-  parts.subInfoRuntime = DetailViewParts::fact(grid, s, QStringLiteral("Runtime"));
-  headline->addWidget(grid->parentWidget());
-  headline->addStretch(1);
-  header->addLayout(headline, 1);
-  column->addLayout(header);
+  const DetailViewParts::PhoneHeader header = DetailViewParts::phoneHeader(content, s);
+  DetailViewParts::addShortFacts(header.facts, s, &parts);
+  column->addLayout(header.header);
 
   auto* detailGroup = new QWidget(content);
   auto* details = new QVBoxLayout(detailGroup);
@@ -70,8 +57,7 @@ void View_DetailView_Movie_Mobile::createLayoutParts() {
   QLabel* synopsis = DetailViewParts::label(detailGroup, s, QStringLiteral("synopsis"));
   details->addWidget(synopsis);
   QGridLayout* moreGrid = DetailViewParts::factGrid(detailGroup, 10, 2);
-  parts.subInfoDirectors = DetailViewParts::fact(moreGrid, s, QStringLiteral("Director"));
-  parts.subInfoActors = DetailViewParts::fact(moreGrid, s, QStringLiteral("Actors"));
+  DetailViewParts::addPeopleFacts(moreGrid, s, &parts);
   details->addWidget(moreGrid->parentWidget());
   column->addWidget(detailGroup);
   column->addStretch(1);
@@ -83,7 +69,7 @@ void View_DetailView_Movie_Mobile::createLayoutParts() {
   parts.trailerButton = trailer;
   parts.detailGroup = detailGroup;
   parts.definitionBtnBar = bar;
-  setParts(column, title, image);
+  setParts(column, header.title, header.image);
   setMovieParts(parts);
 }
 

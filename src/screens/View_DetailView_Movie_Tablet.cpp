@@ -1,7 +1,6 @@
 #include "screens/View_DetailView_Movie_Tablet.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
 #include <QLabel>
 
 #include "framework/Button.h"
@@ -12,30 +11,10 @@ View_DetailView_Movie_Tablet::View_DetailView_Movie_Tablet(QWidget* parent) : Co
 
 void View_DetailView_Movie_Tablet::createLayoutParts() {
   const StyleReader s = styles();
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(20, 20, 20, 20);
-  row->setSpacing(24);
-
-  auto* image = new QLabel(this);
-  row->addWidget(image, 0, Qt::AlignTop);
-
-  auto* detailGroup = new QWidget(this);
-  auto* column = new QVBoxLayout(detailGroup);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(s.integer(QStringLiteral("detailGap"), 12));
-  row->addWidget(detailGroup, 1);
-
-  QLabel* title = DetailViewParts::label(detailGroup, s, QStringLiteral("title"));
-  column->addWidget(title);
-
-  QGridLayout* grid = DetailViewParts::factGrid(detailGroup, 16, 4);
   MovieParts parts;
-  parts.subInfoRating = DetailViewParts::fact(grid, s, QStringLiteral("Rating"));
-  parts.subInfoGenre = DetailViewParts::fact(grid, s, QStringLiteral("Genre"));
-  parts.subInfoRuntime = DetailViewParts::fact(grid, s, QStringLiteral("Runtime"));
-  parts.subInfoDirectors = DetailViewParts::fact(grid, s, QStringLiteral("Director"));
-  parts.subInfoActors = DetailViewParts::fact(grid, s, QStringLiteral("Actors"));
-  column->addWidget(grid->parentWidget());
+  const DetailViewParts::TabletFrame frame = DetailViewParts::tabletFrame(this, s, &parts);
+  QWidget* detailGroup = frame.detailGroup;
+  QVBoxLayout* column = frame.column;
 
   auto* actions = new QHBoxLayout;
   actions->setSpacing(12);
@@ -58,7 +37,7 @@ void View_DetailView_Movie_Tablet::createLayoutParts() {
   parts.buttonHolder = buttonHolder;
   parts.trailerButton = trailer;
   parts.detailGroup = detailGroup;
-  setParts(row, title, image);
+  setParts(frame.row, frame.title, frame.image);
   setMovieParts(parts);
 }
 

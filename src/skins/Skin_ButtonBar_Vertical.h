@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/ButtonBarSkin.h"
+#include "skins/SkinnedButtonsBarSkin.h"
 
 // The vertical button bar: its buttons stacked one under the other (gap: the
 // bar's style gap, else 0), each wearing Skin_ButtonBarButton_FullWidth.
 // "disabled" draws the bar at alpha 0.5.
-class Skin_ButtonBar_Vertical : public ButtonBarSkin {
+class Skin_ButtonBar_Vertical : public SkinnedButtonsBarSkin {
   Q_OBJECT
  public:
   explicit Skin_ButtonBar_Vertical(QWidget* parent = nullptr);
@@ -16,6 +16,5 @@ class Skin_ButtonBar_Vertical : public ButtonBarSkin {
   static QString lastButtonSkin() { return QStringLiteral("Skin_ButtonBarButton_FullWidth"); }
 
  protected:
-  void createChildren() override;
   QBoxLayout* makeGroupLayout(QWidget* group) override;
 };

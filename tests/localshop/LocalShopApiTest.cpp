@@ -184,6 +184,10 @@ TEST_F(LocalShopApi, ProductDetailsOfferEachAccountWhatItMayStillBuy) {
        {{"RENT_SD", true}, {"RENT_HD", true}, {"OWN_SD", true}, {"OWN_HD", true}}, ""},
       // an SD title owned: no HD options at all
       {"registered@localshop.test", "demo-password-2", 1003, {{"RENT_SD", true}, {"OWN_SD", false}}, "SD"},
+      // TV shows: a season to own, in HD only where the show is HD; an owned show in neither
+      {"", "", 3001, {{"OWN_SD", true}, {"OWN_HD", true}}, ""},
+      {"viewer@localshop.test", "demo-password-1", 3001, {{"OWN_SD", false}, {"OWN_HD", false}}, "HD"},
+      {"viewer@localshop.test", "demo-password-1", 3002, {{"OWN_SD", true}}, ""},
   };
   for (const OptionsCase& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.account).arg(c.productId).toStdString());
@@ -226,6 +230,54 @@ TEST_F(LocalShopApi, ProductDetailsOfferEachAccountWhatItMayStillBuy) {
   EXPECT_TRUE(vendors.contains("RS-1004"));
   EXPECT_TRUE(vendors.contains("WB-1007"));
   EXPECT_FALSE(vendors.contains("WD-1001"));
+}
+
+// A season's episodes: every episode in SD, the HD ones in HD too, owned by
+// the viewer who owns the show; a show's id gives its first season.
+TEST_F(LocalShopApi, TvEpisodesListASeasonPerDefinitionForEachViewer) {
+  const auto episodes = [this](const QByteArray& form, const QString& session = QString()) {
+    QList<QPair<QByteArray, QByteArray>> headers;
+    if (!session.isEmpty()) headers.append({"Orvo_Cookie_Rewrite", session.toUtf8()});
+    return jsonOf(ShopTestClient::signedPost(shop, LocalShop::apiPath("index/getTVEpisodes/"), form, headers));
+  };
+  const QString session = signIn();
+  const struct {
+    QByteArray form;
+    bool signedIn;
+    int sd, hd;
+    bool purchased;
+  } cases[] = {
+      {"season_productID=3001", false, 5, 5, false},  // the show: its first season
+      {"season_productID=30011", true, 5, 5, true},   // the same season, owned
+      {"season_productID=30021", true, 6, 0, false},  // an SD show
+      {"season_productID=30031", true, 11, 10, false},  // a special in SD only
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form.toStdString());
+    const QJsonObject data = episodes(c.form, c.signedIn ? session : QString()).value("data").toObject();
+    ASSERT_EQ(data.value("SD").toArray().size(), c.sd);
+    EXPECT_EQ(data.value("HD").toArray().size(), c.hd);
+    for (const char* definition : {"SD", "HD"})
+      for (const QJsonValue& v : data.value(definition).toArray()) {
+        const QJsonObject e = v.toObject();
+        EXPECT_EQ(e.value("purchased"), QJsonValue(c.purchased));
+        EXPECT_TRUE(e.value("vendor_id").toString().endsWith(QStringLiteral("_OWN_") + definition));
+        EXPECT_EQ(e.value("definition").toString(), definition);
+        EXPECT_TRUE(e.value("price").toString().startsWith('$'));
+        EXPECT_TRUE(e.value("imageUrl").toString().startsWith(shop.baseUrl() + "/images/posters/"));
+        EXPECT_GT(e.value("id").toInt(), 0);
+      }
+  }
+  const QJsonObject first = episodes("season_productID=30011").value("data").toObject().value("SD").toArray().first().toObject();
+  EXPECT_EQ(first.value("name").toString(), "Episode 1: Thaw");
+  EXPECT_EQ(first.value("vendor_id").toString(), "PARA-5001_OWN_SD");
+  EXPECT_EQ(episodes("season_productID=99").value("error").toInt(), 10011);
+  EXPECT_EQ(episodes("").value("error").toInt(), 10012);
+  // Every episode's name carries its number behind "Episode", but the special's.
+  int unnumbered = 0;
+  for (const QJsonValue& v : episodes("season_productID=30031").value("data").toObject().value("SD").toArray())
+    unnumbered += !v.toObject().value("name").toString().startsWith("Episode ");
+  EXPECT_EQ(unnumbered, 1);
 }
 
 struct ScriptCase {

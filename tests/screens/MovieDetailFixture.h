@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/AlertAnswers.h"
 #include "framework/Button.h"
 #include "kit/CustomAlert.h"
 #include "kit/CustomAlert_View.h"
@@ -79,16 +80,8 @@ class MovieDetailFixture : public ApplicationShopFixture {
     return nullptr;
   }
   // Taps the showing alert's button with this label.
-  static void choose(const QString& label) {
-    ASSERT_NE(CustomAlert::view(), nullptr);
-    for (Button* button : CustomAlert::view()->buttonControls())
-      if (button->label() == label) {
-        button->click();
-        return;
-      }
-    FAIL() << "no button " << label.toStdString();
-  }
-  static QString alertMessage() { return CustomAlert::view() ? CustomAlert::view()->message() : QString(); }
+  static void choose(const QString& label) { AlertAnswers::choose(label); }
+  static QString alertMessage() { return AlertAnswers::message(); }
   DigitalItemPtr playedTitle() const {
     return active() ? qvariant_cast<DigitalItemPtr>(active()->data()->value(ViewController::KEY_VIDEO_DATA))
                     : DigitalItemPtr();

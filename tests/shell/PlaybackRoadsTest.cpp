@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "support/AlertAnswers.h"
 #include "support/OfflineProbe.h"
 #include "support/HomeSettling.h"
 #include "LocalShop.h"
@@ -159,18 +160,10 @@ class PlaybackRoads : public CastingFixture {
                     : DigitalItemPtr();
   }
   double playedStart() const { return active()->data()->value(ViewController::KEY_START_TIME).toDouble(); }
-  static QString alertMessage() { return CustomAlert::view() ? CustomAlert::view()->message() : QString(); }
+  static QString alertMessage() { return AlertAnswers::message(); }
   static QString alertTitle() { return CustomAlert::view() ? CustomAlert::view()->title() : QString(); }
   // Taps the alert's button with this label.
-  static void choose(const QString& label) {
-    ASSERT_NE(CustomAlert::view(), nullptr);
-    for (Button* button : CustomAlert::view()->buttonControls())
-      if (button->label() == label) {
-        button->click();
-        return;
-      }
-    FAIL() << "no button " << label.toStdString();
-  }
+  static void choose(const QString& label) { AlertAnswers::choose(label); }
   QList<ShopRequest> linkRequests() const { return shop.requestsTo(LocalShop::apiPath("index/getLink/")); }
   QList<ShopRequest> detailRequests() const {
     return shop.requestsTo(LocalShop::apiPath("index/getProductDetails/"));

@@ -80,6 +80,7 @@ const QList<LocalShop::Route>& LocalShop::routes() {
       {"POST", "/orvoMageApi/index/getLink/", false, Access::SignedSession, &LocalShop::videoLink},
       {"POST", "/orvoMageApi/index/getUserMovieList/", false, Access::SignedSession, &LocalShop::userMovieList},
       {"POST", "/orvoMageApi/index/getUserTVList/", false, Access::SignedSession, &LocalShop::userShowList},
+      {"POST", "/orvoMageApi/index/getTVEpisodes/", false, Access::SignedOptionalSession, &LocalShop::tvEpisodes},
       {"POST", "/orvoMageApi/index/clearCart/", false, Access::SignedSession, &LocalShop::cartRoute},
       {"POST", "/orvoMageApi/index/addToCart/", false, Access::SignedSession, &LocalShop::cartRoute},
       {"POST", "/orvoMageApi/index/preCheckout/", false, Access::SignedSession, &LocalShop::cartRoute},

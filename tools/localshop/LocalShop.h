@@ -22,7 +22,7 @@ class QTcpSocket;
 
 // A loopback shop that speaks the backend's JSON API (sign-in, logout, device
 // registration, genres, catalogue pages, search, banners, product details,
-// links, the user's library) and serves generated posters. It checks every
+// links, the user's library, a season's episodes) and serves generated posters. It checks every
 // API request's signature over the raw request target, issues and expires
 // sessions, records every request, and can be told per route to answer
 // something else or to misbehave (for tests).
@@ -191,6 +191,7 @@ class LocalShop : public QObject {
   ShopReply videoLink(const ShopRequest&, const Session*);
   ShopReply userMovieList(const ShopRequest&, const Session*);
   ShopReply userShowList(const ShopRequest&, const Session*);
+  ShopReply tvEpisodes(const ShopRequest&, const Session*);
   ShopReply checkPromotion(const ShopRequest&, const Session*);
   ShopReply sessionHandOver(const ShopRequest&, const Session*);
   ShopReply sessionClear(const ShopRequest&, const Session*);

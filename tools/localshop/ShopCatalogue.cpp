@@ -199,7 +199,11 @@ QJsonObject ShopCatalogue::productDetails(int productId, const QString& vendorId
 
 QSet<QString> ShopCatalogue::heldOptions(const QString& username, const QJsonObject& title) const {
   const QJsonObject u = user(username);
-  return heldIn(u.value("owned").toArray(), "OWN", title) + heldIn(u.value("rented").toArray(), "RENT", title);
+  QSet<QString> held = heldIn(u.value("owned").toArray(), "OWN", title) + heldIn(u.value("rented").toArray(), "RENT", title);
+  // An owned TV show is owned in both definitions.
+  if (title.contains("seasons") && u.value("ownedShows").toArray().contains(title.value("id")))
+    held += QSet<QString>{"OWN_SD", "OWN_HD"};
+  return held;
 }
 
 QJsonObject ShopCatalogue::purchaseOptions(const QJsonObject& title, const QString& username) const {

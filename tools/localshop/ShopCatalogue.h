@@ -31,6 +31,11 @@ class ShopCatalogue {
   // The user's movies (owned and rented) and TV shows.
   QJsonArray userMovies(const QString& username) const;
   QJsonArray userShows(const QString& username) const;
+  // The episodes of a season (or of a show's first season) as {"SD": [...],
+  // "HD": [...]}: every episode in SD, the HD ones in HD too, each with the
+  // viewer's `purchased` and a vendor id tagged "_OWN_SD" or "_OWN_HD".
+  // Empty for an unknown id.
+  QJsonObject tvEpisodes(int showOrSeasonId, const QString& username) const;
 
   // Accounts: the fixture record of the user, empty when unknown.
   QJsonObject user(const QString& username) const;
