@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-multimedia-dev qt6-webengine-dev qt6-webengine-dev-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools curl
   libsodium-dev libgtest-dev libgmock-dev
+  libprotobuf-dev protobuf-compiler libssl-dev
 )
 
 install_missing_packages() {

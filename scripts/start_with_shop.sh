@@ -30,6 +30,9 @@ fi
 [ -d "$SAMPLES/media" ] && SAMPLE_ARGS=(--media-dir "$SAMPLES/media" --drm-keys "$SAMPLES/keys")
 "$BUILD_DIR/tools/localshop/localshop" --port "$PORT" --ssdp-port "$SSDP_PORT" "${SAMPLE_ARGS[@]}" >"$SHOP_LOG" 2>&1 &
 export RYV_SSDP_TARGET="127.0.0.1:$SSDP_PORT"
+# A Chromecast browse goes to loopback too (tools/castreceiver answers there
+# when started with --discovery-port on this port), never the mDNS group.
+export RYV_MDNS_TARGET="127.0.0.1:${RYV_MDNS_PORT:-$((PORT + 2))}"
 SHOP_PID=$!
 trap 'kill $SHOP_PID 2>/dev/null || true; rm -f "$SHOP_LOG"' EXIT
 # The application's first connectivity answer decides its first screen: wait

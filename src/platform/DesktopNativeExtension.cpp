@@ -1,5 +1,6 @@
 #include "platform/DesktopNativeExtension.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 
 #include <sodium.h>
 
+#include "platform/ChromeCastPart.h"
 #include "platform/NativeExtensionError.h"
 #include "platform/SsdpClient.h"
 
@@ -25,6 +27,18 @@ DesktopNativeExtension::DesktopNativeExtension() : m_ssdp(new SsdpClient(this)) 
 
 DesktopNativeExtension::~DesktopNativeExtension() = default;
 
+ChromeCastPart* DesktopNativeExtension::chromeCast() {
+  if (!m_chromeCast) {
+    m_chromeCast = ChromeCastPart::create(this);
+    if (!m_chromeCast) {
+      qWarning().noquote() << "No Chromecast sender:" << ChromeCastPart::loadError();
+      return nullptr;
+    }
+    connect(m_chromeCast, &ChromeCastPart::status, this, &NativeExtensionContext::status);
+  }
+  return m_chromeCast;
+}
+
 QVariant DesktopNativeExtension::call(const QString& functionName, const QVariantList& arguments) {
   if (functionName == QLatin1String(GET_OS_VERSION)) return osVersion();
   if (functionName == QLatin1String(GET_DEVICE_NAME)) return deviceName();
@@ -34,10 +48,15 @@ QVariant DesktopNativeExtension::call(const QString& functionName, const QVarian
     m_ssdp->stop();
     return {};
   }
-  if (functionName == QLatin1String(GET_UPNP_LIST) || functionName == QLatin1String(GET_CHROME_CAST_LIST))
-    return QVariantList();
-  if (functionName == QLatin1String(SEARCH_CHROME_CAST)) return false;
-  if (functionName == QLatin1String(EXECUTE_CHROME_CAST)) return {};
+  if (functionName == QLatin1String(GET_UPNP_LIST)) return QVariantList();
+  if (functionName == QLatin1String(SEARCH_CHROME_CAST))
+    return chromeCast() && m_chromeCast->search(arguments.value(0).toString(), arguments.value(1).toString());
+  if (functionName == QLatin1String(GET_CHROME_CAST_LIST))
+    return m_chromeCast ? m_chromeCast->deviceList() : QVariantList();
+  if (functionName == QLatin1String(EXECUTE_CHROME_CAST)) {
+    if (!m_chromeCast) return {};
+    return m_chromeCast->execute(arguments.value(0).toInt(), arguments.value(1).toList());
+  }
   throw NativeExtensionError("The native part has no function " + functionName.toStdString());
 }
 

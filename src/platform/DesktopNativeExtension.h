@@ -5,13 +5,15 @@
 
 #include "platform/NativeExtensionContext.h"
 
+class ChromeCastPart;
 class SsdpClient;
 
 // This machine's implementation of the native part "tv.tessivo.ane": the
 // device calls answered from the operating system; the UPnP search through an
 // SSDP client (each found device reported as the status "UPNPDeviceEvent",
-// "DiscoverUPNPDevice --- " + its device line). This machine has no
-// Chromecast sender: its calls answer false, an empty list and null. The unique id is a keyed
+// "DiscoverUPNPDevice --- " + its device line); the Chromecast calls through
+// the Chromecast module's part (ChromeCastPart), loaded on the first search
+// (until then the list is empty and the commands answer null). The unique id is a keyed
 // hash of the machine's id under a random key kept in this installation's
 // storage folder, so it stays the same across runs, differs between
 // installations and never shows the machine's own id.
@@ -48,5 +50,9 @@ class DesktopNativeExtension : public NativeExtensionContext {
   static QString uniqueId();
   static QByteArray installationKey();
 
+  // The part, made on first use; nullptr when the module cannot be loaded.
+  ChromeCastPart* chromeCast();
+
   SsdpClient* m_ssdp = nullptr;
+  ChromeCastPart* m_chromeCast = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <QUdpSocket>
 #include <QUrl>
 
+#include "platform/DeviceLine.h"
+
 namespace {
 std::optional<SsdpClient::Target>& targetSetting() {
   static std::optional<SsdpClient::Target> target;
@@ -11,10 +13,7 @@ std::optional<SsdpClient::Target>& targetSetting() {
 }
 
 QString withoutControls(const QString& text) {
-  QString clean;
-  for (const QChar c : text)
-    if (c.category() != QChar::Other_Control) clean.append(c);
-  return clean;
+  return DeviceLine::withoutControls(text);
 }
 }  // namespace
 
@@ -83,11 +82,7 @@ std::optional<SsdpClient::Responder> SsdpClient::decodeAnswer(const QByteArray& 
 }
 
 QString SsdpClient::deviceLine(const Responder& responder) {
-  QString name = withoutControls(responder.name);
-  name.replace(QLatin1String(" :: "), QLatin1String(" "));
-  name.replace(QLatin1String(" --- "), QLatin1String(" "));
-  return name + QStringLiteral(" :: ") + QLatin1String(DEVICE_TYPE_TEXT) + QStringLiteral(" :: ") +
-         responder.routeId;
+  return DeviceLine::join(responder.name, QLatin1String(DEVICE_TYPE_TEXT), responder.routeId);
 }
 
 bool SsdpClient::search(const QString& serviceType) {

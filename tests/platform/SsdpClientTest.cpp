@@ -78,12 +78,18 @@ TEST_F(SsdpClientTest, SearchesTheTargetAndReportsEachResponderOncePerSearch) {
   EXPECT_EQ(levels.size(), 4);
 }
 
-TEST_F(SsdpClientTest, ChromecastCallsOfTheDesktopAnswerNothingWithoutRaising) {
+TEST_F(SsdpClientTest, ChromecastCallsOfTheDesktopAnswerAtOnceWithoutRaisingBeforeAnyReceiverIsFound) {
   auto part = NativeExtensionContext::createExtensionContext(QStringLiteral("tv.tessivo.ane"), QString());
-  EXPECT_EQ(part->call(QStringLiteral("searchForChromeCast"), {"APP", "urn:x"}), QVariant(false));
+  EXPECT_FALSE(part->call(QStringLiteral("executeChromeCastFunction"), {0, QVariantList{"route"}}).isValid())
+      << "no search, no sender";
+  EXPECT_EQ(part->call(QStringLiteral("getChromeCastDeviceList")), QVariant(QVariantList()));
+  // The browse goes to the tests' loopback discard port.
+  EXPECT_EQ(part->call(QStringLiteral("searchForChromeCast"), {"APP", "urn:x"}), QVariant(true));
   EXPECT_EQ(part->call(QStringLiteral("getChromeCastDeviceList")), QVariant(QVariantList()));
   EXPECT_EQ(part->call(QStringLiteral("getUpnpDeviceList")), QVariant(QVariantList()));
-  EXPECT_FALSE(part->call(QStringLiteral("executeChromeCastFunction"), {0, QVariantList{"route"}}).isValid());
+  EXPECT_EQ(part->call(QStringLiteral("executeChromeCastFunction"), {0, QVariantList{"route"}}), QVariant(false))
+      << "an unknown receiver is not launched";
+  EXPECT_FALSE(part->call(QStringLiteral("executeChromeCastFunction"), {7, QVariantList()}).isValid());
 }
 
 TEST(SsdpClient, DecodesAnswersIntoSafeDeviceLines) {

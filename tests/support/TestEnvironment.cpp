@@ -48,6 +48,8 @@ void TestEnvironment::prepareProcess() {
   // A UPnP search of a test never reaches the network's multicast group: by
   // default it goes to the discard port of this machine.
   setEnv("RYV_SSDP_TARGET", "127.0.0.1:9");
+  // Nor a Chromecast browse its multicast DNS group.
+  setEnv("RYV_MDNS_TARGET", "127.0.0.1:9");
   // The web engine refuses to start as root unless its sandbox is off.
   if (::geteuid() == 0) {
     std::string flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS") ? std::getenv("QTWEBENGINE_CHROMIUM_FLAGS") : "";
