@@ -224,11 +224,21 @@ bool LayerHost::focusNextInModal(QWidget* modal, bool forward) {
   return true;
 }
 
-// The application-wide filter is handed objects of every library, among them
-// the web engine's, which is built without type information: the dynamic
-// type check of the checked build cannot tell those are QObjects and would
-// stop at the first member call. Only that check is left out, only here.
-__attribute__((no_sanitize("vptr"))) bool LayerHost::eventFilter(QObject* watched, QEvent* e) {
+namespace {
+
+// The application-wide filter is handed objects of every library. The web
+// engine's own QObjects (its profile adapter, printer worker, the quick item
+// that draws a page) come from a library built without C++ type
+// information: their vtables carry no type, so the checked build's dynamic
+// type check cannot tell they are QObjects and stops at the first member
+// call on them. That one call, asking whether the object is a widget, is
+// left out of the check; what the filter does with a widget (the widgets of
+// every library carry their type) stays checked.
+__attribute__((no_sanitize("vptr"))) bool isWidget(const QObject* o) { return o->isWidgetType(); }
+
+}  // namespace
+
+bool LayerHost::eventFilter(QObject* watched, QEvent* e) {
   if (watched == m_host) {
     switch (e->type()) {
       case QEvent::Resize:
@@ -243,7 +253,8 @@ __attribute__((no_sanitize("vptr"))) bool LayerHost::eventFilter(QObject* watche
     }
     return false;
   }
-  if (watched->isWidgetType() && contains(static_cast<QWidget*>(watched))) {
+  QWidget* const widget = isWidget(watched) ? static_cast<QWidget*>(watched) : nullptr;
+  if (widget && contains(widget)) {
     if (e->type() == QEvent::Show) {
       guardFocus();
       emit layersChanged();
@@ -266,21 +277,21 @@ __attribute__((no_sanitize("vptr"))) bool LayerHost::eventFilter(QObject* watche
     case QEvent::ContextMenu:
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
-      if (watched->isWidgetType() && isBlocked(static_cast<QWidget*>(watched))) return true;
+      if (widget && isBlocked(widget)) return true;
       break;
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-      if (watched->isWidgetType() && isBlocked(static_cast<QWidget*>(watched))) return true;
+      if (widget && isBlocked(widget)) return true;
       break;
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       // Keys sent to a widget beneath go no further (the key hook has seen them already).
-      if (watched->isWidgetType() && isBlocked(static_cast<QWidget*>(watched))) return true;
+      if (widget && isBlocked(widget)) return true;
       if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         QWidget* modal = topModalLayer();
-        if (!modal || !watched->isWidgetType()) break;
-        QWidget* target = static_cast<QWidget*>(watched);
+        if (!modal || !widget) break;
+        QWidget* target = widget;
         if (target != m_host && !m_host->isAncestorOf(target)) break;
         if (isBlocked(target) || modal == target || modal->isAncestorOf(target)) {
           const bool forward = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);

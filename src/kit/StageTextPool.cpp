@@ -16,9 +16,12 @@ struct StageTextPool::State {
   CleanProperties clean;
 };
 
+// The pool's free fields live as long as the process (their editors are
+// widgets, which cannot be destroyed once the application has gone): the
+// pool is never destroyed, so it holds them to the end.
 StageTextPool::State& StageTextPool::state() {
-  static State s;
-  return s;
+  static auto* s = new State;
+  return *s;
 }
 
 QList<QPointer<NativeTextField>>& StageTextPool::poolOf(bool multiline) {

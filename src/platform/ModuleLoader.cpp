@@ -14,9 +14,11 @@ struct Entry {
   QString error;
 };
 
+// A loaded module stays for the life of the process (it is never unloaded),
+// and so does its entry: the table is never destroyed.
 QHash<QString, Entry>& modules() {
-  static QHash<QString, Entry> m;
-  return m;
+  static auto* m = new QHash<QString, Entry>;
+  return *m;
 }
 
 QString coreLibraryFolder() {

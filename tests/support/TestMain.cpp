@@ -3,6 +3,7 @@
 // HOME and XDG folders so nothing touches the real user's files.
 #include <QApplication>
 #include <QDir>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "services/ServiceRequestEngine.h"
 #include "support/TestEnvironment.h"
 
 int main(int argc, char** argv) {
@@ -19,8 +21,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("ryvmediaplayer-test"));
   ::testing::InitGoogleTest(&argc, argv);
   const int rc = RUN_ALL_TESTS();
-  // What a test cancelled or closed last is deleted later: let that run, so
-  // that the leak run sees only what is really lost.
+  // A request still on its way when the test ended (a sign-out's logout, a
+  // licence server's answer) is cancelled as the application cancels one,
+  // without its callbacks; what it and the test closed last is deleted
+  // later: let that run, so that the leak run sees only what is really lost.
+  for (QNetworkReply* reply : app.findChildren<QNetworkReply*>()) ServiceRequestEngine::cancel(reply);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   TestEnvironment::cleanUp();
   return rc;

@@ -577,13 +577,8 @@ QString money(double value) { return QStringLiteral("$%1").arg(value, 0, 'f', 2)
 }  // namespace
 
 QString LocalShop::webUser(const ShopRequest& request) const {
-  for (const QByteArray& part : request.header("Cookie").split(';')) {
-    const QByteArray pair = part.trimmed();
-    const QByteArray prefix = QByteArray(kCookieName) + "=";
-    if (!pair.startsWith(prefix)) continue;
-    const QString id = QString::fromUtf8(QByteArray::fromPercentEncoding(pair.mid(prefix.size())));
+  for (const QString& id : request.cookies(kCookieName))
     if (isLiveSession(id)) return sessions_.value(id).username;
-  }
   return QString();
 }
 

@@ -32,6 +32,16 @@ QMap<QString, QString> ShopRequest::form() const { return decodeForm(body); }
 
 QMap<QString, QString> ShopRequest::queryFields() const { return decodeForm(query()); }
 
+QStringList ShopRequest::cookies(const QByteArray& name) const {
+  QStringList values;
+  const QByteArray prefix = name + "=";
+  for (const QByteArray& part : header("Cookie").split(';')) {
+    const QByteArray pair = part.trimmed();
+    if (pair.startsWith(prefix)) values << QString::fromUtf8(QByteArray::fromPercentEncoding(pair.mid(prefix.size())));
+  }
+  return values;
+}
+
 QMap<QString, QString> ShopRequest::decodeForm(const QByteArray& encoded) {
   QMap<QString, QString> fields;
   for (const QByteArray& pair : encoded.split('&')) {

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // One HTTP request as the shop received it: the request target exactly as it
 // came over the wire, the headers in their order, and the body.
@@ -27,6 +28,9 @@ struct ShopRequest {
   QMap<QString, QString> form() const;
   // The fields of the query text, decoded the same way.
   QMap<QString, QString> queryFields() const;
+  // The percent-decoded values of every cookie of that name, in the order
+  // the "Cookie" header gives them.
+  QStringList cookies(const QByteArray& name) const;
 
   // Decodes one application/x-www-form-urlencoded text.
   static QMap<QString, QString> decodeForm(const QByteArray& encoded);
