@@ -50,6 +50,11 @@ QtMediaPlayer::QtMediaPlayer(QObject* parent) : MediaPlayer(parent) {
 QtMediaPlayer::~QtMediaPlayer() {
   disconnect(&m_sink, nullptr, this, nullptr);
   disconnect(&m_player, nullptr, this, nullptr);
+  // The backend's pipeline is taken down while the backend is still whole:
+  // destroyed playing, its decoder's pads are removed from the video output's
+  // destructor and call back into the half-destroyed backend.
+  m_player.stop();
+  m_player.setSource(QUrl());
 }
 
 void QtMediaPlayer::applyMedia(MediaElement* element) {
