@@ -114,13 +114,7 @@ void Core_Access_Movie_ItemRender::clearLocalFields(const DigitalItemPtr& item) 
   if (!item) return;
   // The row is gone: an id left behind would name a row that no longer is (or, later, another one).
   item->setId(0);
-  item->setFileName(QString());
-  item->setFileLocation(QString());
-  item->setPosterFileName(QString());
-  item->setRequestedLinkDefinition(QString());
-  item->setDownloadLink(QString());
-  item->setIsComplete(false);
-  item->setDataCache({});
+  item->clearLocalCopy();
 }
 
 void Core_Access_Movie_ItemRender::resetLocalItem() {

@@ -163,13 +163,7 @@ void Core_EpisodeItemRenderer::onCurrentObservedDownloadComplete(const DownloadO
 
 void Core_EpisodeItemRenderer::clearLocalFields(const DigitalItemPtr& item) {
   if (!item) return;
-  item->setFileName(QString());
-  item->setFileLocation(QString());
-  item->setPosterFileName(QString());
-  item->setRequestedLinkDefinition(QString());
-  item->setDownloadLink(QString());
-  item->setIsComplete(false);
-  item->setDataCache({});
+  item->clearLocalCopy();
 }
 
 void Core_EpisodeItemRenderer::resetLocalItem() {

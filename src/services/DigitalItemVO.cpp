@@ -149,6 +149,16 @@ void DigitalItemVO::setDataCache(const QVariantMap& value) {
   setObservableField(this, dataCache_, value, &DigitalItemVO::dataCacheChanged, "dataCache");
 }
 
+void DigitalItemVO::clearLocalCopy() {
+  setFileName(QString());
+  setFileLocation(QString());
+  setPosterFileName(QString());
+  setRequestedLinkDefinition(QString());
+  setDownloadLink(QString());
+  setIsComplete(false);
+  setDataCache({});
+}
+
 void DigitalItemVO::setSupportedPlatforms(const QString& value) {
   setObservableField(this, supportedPlatforms_, value, &DigitalItemVO::supportedPlatformsChanged,
                      "supportedPlatforms");

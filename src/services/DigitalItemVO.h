@@ -155,6 +155,10 @@ class DigitalItemVO : public QObject {
   // True while any observer listens to a signal of this record.
   bool hasObservers() const;
 
+  // Forgets the copy on the device (its files, link and progress), leaving
+  // what the catalogue says of the title.
+  void clearLocalCopy();
+
  signals:
   // Announced after any field changed, with the field's name.
   void propertyChange(const QString& property);

@@ -33,6 +33,7 @@
 #include "support/ApplicationShopFixture.h"
 #include "support/DRMShopFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/ViewerMoves.h"
 
 // The application against the local shop with its licence server, the local
 // database in the test's HOME and, once signed in, the download manager on
@@ -65,19 +66,7 @@ class EpisodeFixture : public DRMShopFixtureOn<ApplicationShopFixture> {
   }
   // The product details of a title as the record the catalogue pushes.
   DigitalItemPtr fetch(int productId) {
-    QJsonObject answer;
-    bool done = false;
-    MobileDataService::callAjaxService(
-        DataService::API_PRODUCT_DETAILS,
-        [&](const QJsonValue& data) {
-          answer = data.toObject();
-          done = true;
-        },
-        [&](const ServiceError&) { done = true; }, {{QStringLiteral("productID"), productId}},
-        !AIRAppUtils::isValidLoggedInUser());
-    EXPECT_TRUE(waitUntil([&] { return done; }));
-    settle();
-    return AIRAppUtils::convertToDigitalItem(answer, AIRAppUtils::TYPE_TV_SHOWS);
+    return ViewerMoves::fetchTitle(productId, [this] { settle(); }, AIRAppUtils::TYPE_TV_SHOWS);
   }
   // Opens a screen and waits for its episode request's answer.
   template <typename Screen>

@@ -40,7 +40,8 @@ inline void typeInto(TextInput* input, const QString& text) {
 
 // The product details of a title as the record the catalogue pushes
 // (asked without a session when nobody is signed in).
-inline DigitalItemPtr fetchTitle(int productId, const std::function<void()>& settle) {
+inline DigitalItemPtr fetchTitle(int productId, const std::function<void()>& settle,
+                                 int videoType = AIRAppUtils::TYPE_TRAILER) {
   QJsonObject answer;
   bool done = false;
   MobileDataService::callAjaxService(
@@ -53,7 +54,7 @@ inline DigitalItemPtr fetchTitle(int productId, const std::function<void()>& set
       !AIRAppUtils::isValidLoggedInUser());
   EXPECT_TRUE(waitUntil([&] { return done; }));
   settle();
-  return AIRAppUtils::convertToDigitalItem(answer);
+  return AIRAppUtils::convertToDigitalItem(answer, videoType);
 }
 
 }  // namespace ViewerMoves
