@@ -1,10 +1,12 @@
 #include "platform/media/QtMediaPlayer.h"
 
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
 #include <QVideoFrame>
 
 #include <cmath>
+#include <memory>
 #include <limits>
 
 #include "platform/DRMAnswerTable.h"
@@ -68,7 +70,7 @@ void QtMediaPlayer::applyMedia(MediaElement* element) {
   clearTraits();
   setMediaSize(QSize());
   if (!element) {
-    m_player.setSource(QUrl());
+    giveBackend(QUrl(), nullptr);
     setState(MediaPlayerState::Uninitialized);
     return;
   }
@@ -109,8 +111,7 @@ void QtMediaPlayer::applyMedia(MediaElement* element) {
     m_source->start();
     return;
   }
-  if (r.device) m_player.setSourceDevice(r.device, r.url);
-  else m_player.setSource(r.url);
+  giveBackend(r.url, r.device);
   if (autoPlay()) m_player.play();
 }
 
@@ -135,7 +136,7 @@ void QtMediaPlayer::onSourcePrepared() {
     setTrait(MediaTrait::DynamicStream, true);
   }
   if (!m_source->hasDRM()) {
-    m_player.setSource(m_source->playUrl());
+    playClear(m_source->playUrl());
     if (m_playWanted) m_player.play();
     return;
   }
@@ -147,6 +148,33 @@ void QtMediaPlayer::onSourcePrepared() {
   }
   setState(m_playWanted ? MediaPlayerState::Buffering : MediaPlayerState::Ready);
   if (m_playWanted) m_source->requestLicense();
+}
+
+void QtMediaPlayer::playClear(const QUrl& url) {
+  // Given an address, the backend starts its pipeline and seeks it to zero in
+  // one call; on a fast local file the decoder's pads come up meanwhile, and
+  // the seek and the pads' linking take the same two locks in turn: the
+  // process hangs. Read through a device, the file's bytes only flow once
+  // this thread is back in its event loop, after the seek.
+  if (url.isLocalFile()) {
+    auto file = std::make_unique<QFile>(url.toLocalFile());
+    if (file->open(QIODevice::ReadOnly)) {
+      file->setParent(this);
+      QIODevice* device = file.release();
+      giveBackend(url, device);
+      m_clearFile = device;
+      return;
+    }
+  }
+  giveBackend(url, nullptr);
+}
+
+void QtMediaPlayer::giveBackend(const QUrl& url, QIODevice* device) {
+  if (device) m_player.setSourceDevice(device, url);
+  else m_player.setSource(url);
+  // The file played before is let go only once the backend holds no more of it.
+  if (m_clearFile && m_clearFile != device) m_clearFile->deleteLater();
+  m_clearFile = nullptr;
 }
 
 void QtMediaPlayer::onSourceKeyed() {
@@ -165,7 +193,7 @@ void QtMediaPlayer::onSourceKeyed() {
     });
   }
   m_resumeAt = -1;
-  m_player.setSourceDevice(m_source->device(), m_source->playUrl());
+  giveBackend(m_source->playUrl(), m_source->device());
   if (m_playWanted) m_player.play();
 }
 

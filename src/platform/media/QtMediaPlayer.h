@@ -20,7 +20,8 @@ class ProtectedMediaSource;
 // Files, http(s) links and stream manifests go through a ProtectedMediaSource
 // first: a protected file is ready (and has the DRM trait) once its header is
 // read, and a play waits, buffering, until its licence is held; then the
-// decrypting device goes to QMediaPlayer::setSourceDevice. A manifest's
+// decrypting device goes to QMediaPlayer::setSourceDevice (an unprotected
+// local file goes there too, as an open file: see playClear). A manifest's
 // renditions are its dynamic streams (index = rendition, lowest bit rate
 // first); a switch reopens the other rendition at the current position.
 // The source's DRM errors come as drmError (an output-protection refusal
@@ -58,6 +59,8 @@ class QtMediaPlayer : public MediaPlayer {
   void onSourceKeyed();
   void onSourceDRMError(int errorID, const QString& text);
   bool waitingForSource() const;
+  void playClear(const QUrl& url);
+  void giveBackend(const QUrl& url, QIODevice* device);
 
   QMediaPlayer m_player;
   QVideoSink m_sink;
@@ -65,6 +68,7 @@ class QtMediaPlayer : public MediaPlayer {
   QPointer<MediaElement> m_element;
   bool m_errorReported = false;
   QPointer<ProtectedMediaSource> m_source;
+  QPointer<QIODevice> m_clearFile;  // an unprotected local file being played
   bool m_playWanted = false;
   double m_resumeAt = -1;
 };
