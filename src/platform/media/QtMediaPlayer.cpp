@@ -66,6 +66,7 @@ void QtMediaPlayer::applyMedia(MediaElement* element) {
   m_resumeAt = -1;
   if (m_source) m_source->deleteLater();
   m_source = nullptr;
+  ++m_sourceGeneration;
   m_player.stop();
   clearTraits();
   setMediaSize(QSize());
@@ -94,13 +95,26 @@ void QtMediaPlayer::applyMedia(MediaElement* element) {
   if (!r.device && (r.url.isLocalFile() || scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
     // Known protected or not, and a manifest read, before the backend sees it.
     m_source = new ProtectedMediaSource(r.url, this);
-    connect(m_source, &ProtectedMediaSource::prepared, this, &QtMediaPlayer::onSourcePrepared, Qt::QueuedConnection);
-    connect(m_source, &ProtectedMediaSource::keyed, this, &QtMediaPlayer::onSourceKeyed, Qt::QueuedConnection);
-    connect(m_source, &ProtectedMediaSource::drmError, this, &QtMediaPlayer::onSourceDRMError, Qt::QueuedConnection);
-    connect(m_source, &ProtectedMediaSource::authenticationNeeded, this,
-            [this](int id) { emit drmStateChanged(DRMState::AuthenticationError, id); }, Qt::QueuedConnection);
+    // Its signals are queued: one that arrives after the element changed
+    // again (a reload before the first was prepared) belongs to a source let
+    // go, and would hand the backend the new source a second time.
+    const quint64 generation = m_sourceGeneration;
+    const auto current = [this, generation] { return generation == m_sourceGeneration; };
+    connect(m_source, &ProtectedMediaSource::prepared, this, [this, current] {
+      if (current()) onSourcePrepared();
+    }, Qt::QueuedConnection);
+    connect(m_source, &ProtectedMediaSource::keyed, this, [this, current] {
+      if (current()) onSourceKeyed();
+    }, Qt::QueuedConnection);
+    connect(m_source, &ProtectedMediaSource::drmError, this, [this, current](int id, const QString& text) {
+      if (current()) onSourceDRMError(id, text);
+    }, Qt::QueuedConnection);
+    connect(m_source, &ProtectedMediaSource::authenticationNeeded, this, [this, current](int id) {
+      if (current()) emit drmStateChanged(DRMState::AuthenticationError, id);
+    }, Qt::QueuedConnection);
     connect(m_source, &ProtectedMediaSource::failed, this,
-            [this](const QString& text, int failure) {
+            [this, current](const QString& text, int failure) {
+              if (!current()) return;
               // Read as the backend's own failures of the same kind are.
               onError(failure == ProtectedMediaSource::Unusable ? QMediaPlayer::FormatError
                                                                 : QMediaPlayer::ResourceError,

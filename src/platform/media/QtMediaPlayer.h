@@ -68,6 +68,7 @@ class QtMediaPlayer : public MediaPlayer {
   QPointer<MediaElement> m_element;
   bool m_errorReported = false;
   QPointer<ProtectedMediaSource> m_source;
+  quint64 m_sourceGeneration = 0;  // grows with every element given
   QPointer<QIODevice> m_clearFile;  // an unprotected local file being played
   bool m_playWanted = false;
   double m_resumeAt = -1;

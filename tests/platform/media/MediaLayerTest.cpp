@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "framework/ApplicationRoot.h"
 #include "framework/LayerHost.h"
@@ -57,6 +58,15 @@ struct Playback {
     player->setMedia(element);
   }
   bool waitFor(const std::function<bool()>& condition, int ms = 8000) { return QTest::qWaitFor(condition, ms); }
+  // Plays the loaded clip until its end or a failure; the spies count both.
+  std::unique_ptr<QSignalSpy> complete, errors;
+  bool playUntilEndOrError() {
+    return waitFor([&] { return complete->count() > 0 || errors->count() > 0; }, 10000);
+  }
+  void watchEndAndErrors() {
+    complete = std::make_unique<QSignalSpy>(player, &MediaPlayer::complete);
+    errors = std::make_unique<QSignalSpy>(player, &MediaPlayer::mediaError);
+  }
 };
 }  // namespace
 
@@ -93,13 +103,12 @@ TEST(MediaPlayer, AClipPlaysToItsEndWithItsColourTraitsAndDuration) {
   spec.seconds = 1.0;
   Playback pb(spec);
   ASSERT_NE(pb.player, nullptr) << MediaFactory::error().toStdString();
-  QSignalSpy complete(pb.player, &MediaPlayer::complete);
+  pb.watchEndAndErrors();
   QSignalSpy durations(pb.player, &MediaPlayer::durationChanged);
-  QSignalSpy errors(pb.player, &MediaPlayer::mediaError);
   pb.load(true);
-  ASSERT_TRUE(pb.waitFor([&] { return complete.count() > 0 || errors.count() > 0; }, 10000));
-  ASSERT_EQ(errors.count(), 0) << errors.first().first().value<MediaError>().detail.toStdString();
-  EXPECT_EQ(complete.count(), 1);
+  ASSERT_TRUE(pb.playUntilEndOrError());
+  ASSERT_EQ(pb.errors->count(), 0) << pb.errors->first().first().value<MediaError>().detail.toStdString();
+  EXPECT_EQ(pb.complete->count(), 1);
 
   // Frames came through the element, and the container drew them.
   EXPECT_GE(pb.element->frameNumber(), 20u);
@@ -285,4 +294,25 @@ TEST(MediaContainer, PicturesArePlacedByScaleMode) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(MediaContainer::placePicture(c.picture, area, c.mode), c.expected) << int(c.mode);
+}
+
+// A reload before the first element was read: what the first one's file
+// answers (here: that it does not exist) belongs to it alone, and the clip
+// given right after it loads and plays as if it had been the only one.
+TEST(MediaPlayer, AnElementReplacedBeforeItWasReadLeavesNoTrace) {
+  MediaClip spec;
+  spec.seconds = 1.0;
+  Playback pb(spec);
+  ASSERT_NE(pb.player, nullptr) << MediaFactory::error().toStdString();
+  pb.watchEndAndErrors();
+  MediaElement* missing = MediaFactory::createMediaElement(
+      MediaResource(QUrl::fromLocalFile(pb.dir.filePath(QStringLiteral("gone.webm")))), &pb.container);
+  ASSERT_NE(missing, nullptr);
+  pb.player->setMedia(missing);
+  pb.load(true);
+  ASSERT_TRUE(pb.playUntilEndOrError());
+  ASSERT_EQ(pb.errors->count(), 0) << pb.errors->first().first().value<MediaError>().message.toStdString();
+  EXPECT_EQ(pb.complete->count(), 1);
+  EXPECT_GE(pb.element->frameNumber(), 1u);
+  EXPECT_FALSE(pb.states.contains(MediaPlayerState::PlaybackError));
 }
