@@ -19,7 +19,7 @@ MediaContainer::~MediaContainer() {
 
 void MediaContainer::addMediaElement(MediaElement* element) {
   if (!element || containsMediaElement(element)) return;
-  m_elements.append(Held{element});
+  m_elements.append(Held{element, 0, {}});
   connect(element, &MediaElement::frameChanged, this, [this, element] { onFrame(element); });
   connect(element, &MediaElement::scaleModeChanged, this, qOverload<>(&QWidget::update));
   connect(element, &QObject::destroyed, this, [this] {

@@ -241,7 +241,7 @@ void Core_HomeView::onBackKeyPressedEvent(StageKeyEvent& event) {
   const QString question = DeepLinkUtils::hasBeenInvokedByDeepLink() ? MobileMessageUtils::ASK_TO_RETURN_TO_PREVIOUS_APP
                                                                       : MobileMessageUtils::ASK_TO_QUIT_APPLICATION;
   CustomAlert::warning(question,
-                       {{CustomAlert::BUTTON_YES_LABEL, true}, {CustomAlert::BUTTON_NO_LABEL, false}},
+                       {{CustomAlert::BUTTON_YES_LABEL, true, {}}, {CustomAlert::BUTTON_NO_LABEL, false, {}}},
                        [](const CustomAlertEvent& event) {
                          if (event.value().toBool()) quitApplication();
                        });

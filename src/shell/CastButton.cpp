@@ -89,8 +89,8 @@ void CastButton::actAsCastButton() {
   } else if (state_ == CastButtonState::IS_CONNECTING) {
     CustomAlert::show(MobileMessageUtils::ASK_IF_USER_WANT_TO_TERMINATE_CURRENT_TRYING_TO_CONNECT_CAST_APPLICATION,
                       CustomAlert::TITLE_INFORMATION,
-                      {CustomAlertButton{CustomAlert::BUTTON_YES_LABEL, true},
-                       CustomAlertButton{CustomAlert::BUTTON_NO_LABEL, false}},
+                      {CustomAlertButton{CustomAlert::BUTTON_YES_LABEL, true, {}},
+                       CustomAlertButton{CustomAlert::BUTTON_NO_LABEL, false, {}}},
                       [](const CustomAlertEvent& event) {
                         if (event.value().toBool()) CastDeviceUtils::cancelCurrentConnection();
                       });

@@ -416,8 +416,8 @@ bool CastDeviceUtils::loadMedia(const QString& link, const QString& imageUrl, co
 void CastDeviceUtils::displayCastDeviceInfoPopup() {
   if (!selectedDevice) return;
   CustomAlert::show(selectedDevice->name, MobileMessageUtils::TITLE_ALERT_CONNECTING_TO_DEVICE,
-                    {CustomAlertButton{MobileMessageUtils::LABEL_ALERT_DISCONNECT_DEVICE, true},
-                     CustomAlertButton{CustomAlert::BUTTON_CLOSE_LABEL, false}},
+                    {CustomAlertButton{MobileMessageUtils::LABEL_ALERT_DISCONNECT_DEVICE, true, {}},
+                     CustomAlertButton{CustomAlert::BUTTON_CLOSE_LABEL, false, {}}},
                     [](const CustomAlertEvent& event) {
                       if (event.value().toBool()) disconnectCurrentCastDevice();
                     });

@@ -46,8 +46,8 @@ void LoadMediaCastButton::askToContinue() {
   QPointer<LoadMediaCastButton> self(this);
   CustomAlert::show(MobileMessageUtils::ASK_IF_USER_WANT_TO_CONTINUE_TO_CAST_CURRENT_PLAYING_CONTENT,
                     CustomAlert::TITLE_CONFIRMATION,
-                    {CustomAlertButton{CustomAlert::BUTTON_YES_LABEL, true},
-                     CustomAlertButton{CustomAlert::BUTTON_NO_LABEL, false}},
+                    {CustomAlertButton{CustomAlert::BUTTON_YES_LABEL, true, {}},
+                     CustomAlertButton{CustomAlert::BUTTON_NO_LABEL, false, {}}},
                     [self](const CustomAlertEvent& event) {
                       if (!self || !event.value().toBool()) return;
                       IPlayerNotificator* player = self->playerNotificator();

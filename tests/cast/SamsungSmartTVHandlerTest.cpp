@@ -247,7 +247,7 @@ TEST_F(SamsungSmartTVHandlerTest, ApplicationStatesAndTheInstallOffer) {
       choose(QString::fromLatin1(row.choice));
     }
     ASSERT_TRUE(waitFor([&] { return ends == 1; }));
-    if (row.installs) ASSERT_TRUE(waitFor([&] { return count("GET Pravone/install") == row.installs; }));
+    if (row.installs) { ASSERT_TRUE(waitFor([&] { return count("GET Pravone/install") == row.installs; })); }
     settle();
     EXPECT_EQ(count("GET Pravone/install"), row.installs);
     EXPECT_EQ(button.states, row.buttonStates);

@@ -215,7 +215,7 @@ TEST_F(DownloadHandlerTest, EveryFaultEndsInTheWholeFileOnceResumed) {
 
 TEST_F(DownloadHandlerTest, ABadFileNameOrLinkWritesNothing) {
   const QByteArray path = mediaPath(5000, 1, "a.mp4");
-  for (const QString name :
+  for (const QString& name :
        {QStringLiteral("../escape.mp4"), QStringLiteral(".."), QStringLiteral("a/b.mp4")}) {
     SCOPED_TRACE(name.toStdString());
     HandlerLog log;

@@ -331,7 +331,7 @@ TEST_F(Preparation, ThePendingCallbackAndRequestsWhileBusy) {
   startManager();
   AIR_DownloadController::loadDownloadManagerLocalDownload();
   for (const DigitalItemPtr& row : DatabaseUtils::getMoviesList())
-    if (!row->downloadLink().isEmpty()) EXPECT_NE(manager->handlerFor(row->downloadLink()), nullptr);
+    if (!row->downloadLink().isEmpty()) { EXPECT_NE(manager->handlerFor(row->downloadLink()), nullptr); }
   EXPECT_EQ(DatabaseUtils::getMoviesList().size(), 3);
 }
 

@@ -75,7 +75,7 @@ TEST_F(PreparationFixture, KilledMidDownloadTheRestartCompletesFromTheRows) {
   EXPECT_TRUE(requests.last().header("range").startsWith("bytes=" + QByteArray::number(range) + "-"));
   const qint64 served = QFileInfo(work.filePath(videoPathOf("FOX-1002"))).size();
   for (const DigitalItemPtr& row : DatabaseUtils::getActiveDownload())
-    if (row->isComplete()) EXPECT_EQ(QFileInfo(inFolder(row->fileName())).size(), served);
+    if (row->isComplete()) { EXPECT_EQ(QFileInfo(inFolder(row->fileName())).size(), served); }
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ TEST(BubbleSkinGeometry, EachStatePlacesTheBodyAndTheArrow) {
     EXPECT_EQ(BubbleSkin::arrowRect(c.state, size), c.arrow);
     const auto g = BubbleSkin::geometryFor(c.state);
     EXPECT_EQ(g.hasArrow, !c.arrow.isNull());
-    if (g.hasArrow) EXPECT_EQ(g.direction, c.direction);
+    if (g.hasArrow) { EXPECT_EQ(g.direction, c.direction); }
   }
 }
 

@@ -89,7 +89,7 @@ TEST_F(IconLabelTest, OneRotationAtATimeAndResetOnStop) {
 }
 
 TEST_F(IconLabelTest, HideThenShowStartsFromZeroAndDefaultDurationIs1500) {
-  for (const QString duration : {QString(), QString("animationDuration: 0;")}) {
+  for (const QString& duration : {QString(), QString("animationDuration: 0;")}) {
     IconLabel* label = make(QString("IconLabel { defaultIcon: \"%1\"; %2 }").arg(kLoader, duration));
     label->show("a", true);
     scheduler.advance(300);

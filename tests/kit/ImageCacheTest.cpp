@@ -131,7 +131,7 @@ TEST_F(ImageCacheFiles, LateImageForAReusedOrDestroyedRendererIsIgnored) {
   cache.load(a, gone, [&](const QImage&) { goneShown = true; });
   delete gone;
   ASSERT_TRUE(waitFor(&cache, a));
-  if (!cache.contains(b)) ASSERT_TRUE(waitFor(&cache, b));
+  if (!cache.contains(b)) { ASSERT_TRUE(waitFor(&cache, b)); }
   EXPECT_EQ(shown, QStringList{"b"});
   EXPECT_FALSE(goneShown);
   EXPECT_TRUE(cache.contains(a));  // the image itself is still kept
@@ -158,7 +158,7 @@ TEST_F(ImageCacheFiles, PreloadFillsTheCacheAndAnEmptyListLoadsNothing) {
   ImageCache::preloadWithUrls({a, b});
   EXPECT_EQ(cache->pendingLoads(), 2);
   ASSERT_TRUE(waitFor(cache, b));
-  if (!cache->contains(a)) ASSERT_TRUE(waitFor(cache, a));
+  if (!cache->contains(a)) { ASSERT_TRUE(waitFor(cache, a)); }
   EXPECT_EQ(cache->size(), 2);
 }
 
@@ -210,8 +210,9 @@ TEST(ImageCacheShop, OnePosterLoadedOncePerSectionOverHttp) {
   auto loadOnce = [&](QObject* renderer) {
     QImage shown;
     QSignalSpy spy(cache, &ContentCache::loadFinished);
-    if (!cache->load(url, renderer, [&shown](const QImage& image) { shown = image; }))
+    if (!cache->load(url, renderer, [&shown](const QImage& image) { shown = image; })) {
       EXPECT_TRUE(spy.wait(5000));
+    }
     return shown;
   };
   QObject first, recycled;

@@ -52,7 +52,7 @@ TEST_F(LocalShopCart, APlainOrderPutsTheTitleIntoTheLibraryAndKeepsNoSecurityCod
   // The recorded requests show that a code was sent, never the code.
   for (const ShopRequest& r : shop.requests()) {
     EXPECT_FALSE(r.body.contains("123")) << r.body.toStdString();
-    if (r.form().contains("cvv")) EXPECT_EQ(r.form().value("cvv"), "***");
+    if (r.form().contains("cvv")) { EXPECT_EQ(r.form().value("cvv"), "***"); }
   }
   // A season buys its TV show, which the TV list then answers.
   call("index/addToCart/", "productID=30021");

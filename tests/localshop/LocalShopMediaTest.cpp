@@ -100,7 +100,7 @@ TEST(LocalShopMedia, AnswersRangesOfAGeneratedBodyAndOfAFileInTheMediaFolder) {
       EXPECT_EQ(a.status, c.status);
       EXPECT_EQ(a.body, content.mid(c.first, c.last - c.first + 1));
       EXPECT_EQ(headerLine(a, "Content-Range"), c.contentRange ? QByteArray(c.contentRange) : QByteArray());
-      if (c.status != 416) EXPECT_EQ(headerLine(a, "Content-Length").toLongLong(), c.last - c.first + 1);
+      if (c.status != 416) { EXPECT_EQ(headerLine(a, "Content-Length").toLongLong(), c.last - c.first + 1); }
     }
   }
   EXPECT_EQ(shop.mediaRequestCount(paths[1]), int(std::size(cases)));
@@ -171,11 +171,11 @@ TEST(LocalShopMedia, MisbehavesOnTheScriptedRequestOnly) {
         get(shop, path, "range: bytes=100-1099", c.status == 0 || c.fault.kind == K::StallAfter ? 700 : 5000);
     EXPECT_EQ(a.status, c.status);
     EXPECT_EQ(a.body.size(), c.bodyBytes);
-    if (c.status == 206) EXPECT_EQ(a.body, content.mid(100, c.bodyBytes));
+    if (c.status == 206) { EXPECT_EQ(a.body, content.mid(100, c.bodyBytes)); }
     EXPECT_EQ(headerLine(a, "Content-Range"), c.contentRange ? QByteArray(c.contentRange) : QByteArray());
     const QByteArray spelled = c.lengthName ? QByteArray(c.lengthName) : QByteArray("Content-Length");
     EXPECT_EQ(a.headerBlock.contains("\n" + spelled + ":"), c.lengthName != nullptr);
-    if (c.lengthName) EXPECT_EQ(headerLine(a, spelled).toLongLong(), c.announcedLength);
+    if (c.lengthName) { EXPECT_EQ(headerLine(a, spelled).toLongLong(), c.announcedLength); }
     const auto third = get(shop, path, "range: bytes=100-1099");
     EXPECT_EQ(third.body, content.mid(100, 1000));
   }
@@ -195,9 +195,9 @@ TEST(LocalShopMedia, APlainAnswerKeepsItsConnectionForTheNextRequest) {
   auto bodyCount = [&] { return received.count("Content-Range: bytes"); };
   QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
   ask("0-9");
-  QTest::qWaitFor([&] { return received.endsWith(GeneratedMedia::bytes(4, 0, 10)); }, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received.endsWith(GeneratedMedia::bytes(4, 0, 10)); }, 5000));
   ask("10-19");
-  QTest::qWaitFor([&] { return received.endsWith(GeneratedMedia::bytes(4, 10, 10)); }, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received.endsWith(GeneratedMedia::bytes(4, 10, 10)); }, 5000));
   EXPECT_EQ(bodyCount(), 2);
   EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
   EXPECT_EQ(shop.mediaRequestCount(path), 2);

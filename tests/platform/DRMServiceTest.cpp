@@ -99,7 +99,7 @@ TEST_F(DRMService, LicenceAnswersFollowTheTable) {
     next.setAllowedLicenseServers({shop.baseUrl()});
     next.setViewer(drmUser());
     clock.advance(row.clockAdvanceMs);
-    if (row.authenticated) ASSERT_TRUE(authenticate(next));
+    if (row.authenticated) { ASSERT_TRUE(authenticate(next)); }
     if (!row.scripted.isEmpty())
       shop.script("/drm/license", ShopReply::error(row.scripted.toInt(), "scripted"), 1);
     if (row.serverDown) shop.close();
@@ -112,12 +112,12 @@ TEST_F(DRMService, LicenceAnswersFollowTheTable) {
     EXPECT_EQ(answer.status.usableOffline, row.expectOffline);
     EXPECT_EQ(held.size(), row.expectLicence ? 1 : 0);
     EXPECT_EQ(next.heldLicense(contentId).has_value(), row.expectLicence);
-    if (row.expectLicence) EXPECT_EQ(next.heldLicense(contentId)->key, package.key);
+    if (row.expectLicence) { EXPECT_EQ(next.heldLicense(contentId)->key, package.key); }
     // The store answers without the server; nothing is asked when no token is held.
     const bool askedServer = shop.requestsTo("/drm/license").size() > before;
     EXPECT_EQ(askedServer, row.authenticated && !row.serverDown && !(row.storedBefore && row.setting != S::ForceRefresh &&
                                                                       row.clockAdvanceMs < day));
-    if (row.serverDown) ASSERT_TRUE(shop.listen(0));
+    if (row.serverDown) { ASSERT_TRUE(shop.listen(0)); }
   }
 }
 
@@ -259,7 +259,7 @@ TEST_F(DRMService, ContentDataFailuresHaveTheirIds) {
       kind = e.className();
     }
     EXPECT_EQ(id, row.expect);
-    if (row.expect) EXPECT_FALSE(kind.isEmpty());
+    if (row.expect) { EXPECT_FALSE(kind.isEmpty()); }
   }
 }
 

@@ -26,8 +26,9 @@ TEST(NativeExtensionDesktop, AnswersTheDeviceCallsWithTexts) {
   const QVariant name = part->call(QStringLiteral("getAndroidDeviceName"));
   ASSERT_EQ(os.metaType().id(), QMetaType::QString);
   ASSERT_EQ(name.metaType().id(), QMetaType::QString);
-  if (QSysInfo::productVersion() != QLatin1String("unknown"))
+  if (QSysInfo::productVersion() != QLatin1String("unknown")) {
     EXPECT_EQ(os.toString(), QSysInfo::productVersion());
+  }
   EXPECT_FALSE(name.toString().isEmpty());
 }
 

@@ -122,7 +122,7 @@ TEST(ControlBar, IdlePeriodsOfAStreamAsCallsAndTimes) {
       // Paused again at once, the position remembered.
       ASSERT_TRUE(s.waitFor([&] { return s.player->state() == MediaPlayerState::Paused; }));
       const double remembered = s.bar->previouseStreamValue();
-      if (c.idleBy == 'p') EXPECT_NEAR(remembered, position, 0.3);
+      if (c.idleBy == 'p') { EXPECT_NEAR(remembered, position, 0.3); }
       // The owner's reload: the bar seeks back at the first playing state.
       if (c.idleBy == 'p') {
         s.bar->seekToPreviousStreamValue();

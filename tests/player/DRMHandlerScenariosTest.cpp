@@ -125,7 +125,7 @@ TEST_F(DRMHandlerScenarios, ProtectedPlaybackRoads) {
     if (row.expectError.isEmpty()) EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
     else EXPECT_TRUE(!shown.isEmpty() && shown.first().contains(row.expectError)) << shown.join("\n").toStdString();
     EXPECT_EQ(downgrades, row.expectDowngrades);
-    if (row.expectDowngrades) EXPECT_EQ(mediaErrors, QList<int>{DRMAnswerTable::NO_DIGITAL_PROTECTION_AVAILABLE});
+    if (row.expectDowngrades) { EXPECT_EQ(mediaErrors, QList<int>{DRMAnswerTable::NO_DIGITAL_PROTECTION_AVAILABLE}); }
     EXPECT_TRUE(other.requests().isEmpty());
   }
 }

@@ -155,7 +155,7 @@ TEST_F(DRMHandlerBehaviour, DRMDataFailuresAreToldInWords) {
     EXPECT_EQ(std::vector<bool>(successes.begin(), successes.end()),
               std::vector<bool>(row.expectSuccesses.begin(), row.expectSuccesses.end()));
     EXPECT_TRUE(shop.requestsTo("/drm/authenticate").isEmpty());
-    if (QString(row.name).contains("query")) EXPECT_EQ(requestsContaining("query.f4m?x.metadata"), 1);
+    if (QString(row.name).contains("query")) { EXPECT_EQ(requestsContaining("query.f4m?x.metadata"), 1); }
   }
 }
 

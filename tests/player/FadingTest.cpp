@@ -192,7 +192,7 @@ TEST(PlayerScreenControlButton, TheIconGlowsAndCallsOnlyWithACallback) {
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(icon, &enter);
     EXPECT_EQ(b->currentGlow() != nullptr, withCallback);
-    if (withCallback) EXPECT_EQ(b->currentGlow()->color(), QColor(0x3f, 0xa9, 0xf5));
+    if (withCallback) { EXPECT_EQ(b->currentGlow()->color(), QColor(0x3f, 0xa9, 0xf5)); }
     QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(calls, withCallback ? 1 : 0);
     QEvent leave(QEvent::Leave);

@@ -137,7 +137,7 @@ TEST_F(DeviceRegistration, AtTheDeviceLimitTheViewerIsAskedToSignInAgain) {
   // The service's alert carries none of the screen's close work; the input comes back when it goes.
   CustomAlert::cancel();
   settle();
-  if (registration()) EXPECT_TRUE(registration()->deviceNameTextInput()->isEnabled());
+  if (registration()) { EXPECT_TRUE(registration()->deviceNameTextInput()->isEnabled()); }
 }
 
 TEST_F(DeviceRegistration, TheBackKeyUnderTheBusyOverlayPopsAndTheLateAnswerChangesNothing) {

@@ -74,7 +74,7 @@ class EpisodeFixture : public DRMShopFixtureOn<ApplicationShopFixture> {
     const int before = repliesFrom(DataService::API_TV_EPISODE_LIST);
     ViewController::pushViewWithData(viewId, data);
     settle();
-    if (waitForEpisodes) EXPECT_TRUE(waitForReplies(DataService::API_TV_EPISODE_LIST, before + 1));
+    if (waitForEpisodes) { EXPECT_TRUE(waitForReplies(DataService::API_TV_EPISODE_LIST, before + 1)); }
     settle();
     return dynamic_cast<Screen*>(active());
   }

@@ -63,7 +63,7 @@ TEST(EpisodeOrder, SortIsAStrictWeakOrderThatKeepsTies) {
       const double a = Core_DetailView_TVShow::getEpisodeNumber(sorted[i - 1]->title());
       const double b = Core_DetailView_TVShow::getEpisodeNumber(sorted[i]->title());
       ASSERT_LE(a, b);
-      if (a == b) ASSERT_LT(items.indexOf(sorted[i - 1]), items.indexOf(sorted[i]));  // ties keep their order
+      if (a == b) { ASSERT_LT(items.indexOf(sorted[i - 1]), items.indexOf(sorted[i])); }  // ties keep their order
     }
   } while (std::next_permutation(items.begin(), items.end()) && ++permutations < 2000);
   const QList<DigitalItemPtr> given = {episode("Episode 10: c"), episode("Episode 2: b"), episode("Episode 1: a"),

@@ -338,7 +338,7 @@ TEST_F(HomeScreen, SeeMoreOpensTheWholeSection) {
     QWidget* target = c.tv ? (c.group ? screen->seeMoreTVShowGroup() : screen->seeMoreTVShowLabel())
                            : (c.group ? screen->seeMoreMoviesGroup() : screen->seeMoreMoviesLabel());
     ASSERT_NE(target, nullptr);
-    if (!c.group) EXPECT_EQ(static_cast<QLabel*>(target)->text(), "See More");
+    if (!c.group) { EXPECT_EQ(static_cast<QLabel*>(target)->text(), "See More"); }
     QTest::mouseClick(target, Qt::LeftButton, {}, c.group ? QPoint(2, 2) : target->rect().center());
     settle();
     EXPECT_EQ(activeViewId(), c.view);

@@ -58,7 +58,7 @@ TEST_P(MovieDetailScreenshot, ButtonsInTheirOrderAndTheBar) {
       EXPECT_EQ(b->width(), holder->width()) << qPrintable(b->label());
     }
   }
-  if (c.phone) EXPECT_GT(holder->width(), 400);  // the column's width on a 480 wide phone
+  if (c.phone) { EXPECT_GT(holder->width(), 400); }  // the column's width on a 480 wide phone
   ButtonBar* bar = screen->definitionBtnBar();
   if (c.bar) {
     ASSERT_NE(bar, nullptr);

@@ -138,7 +138,7 @@ class PlayerScreen : public DRMShopFixtureOn<ApplicationShopFixture> {
     EXPECT_FALSE(ScreenIdleMode::isKeptAwake());
     EXPECT_TRUE(ProcessIndicator::modalMode());
     EXPECT_EQ(navigator()->getStyle("contentBackgroundAlpha").toDouble(), 1.0);
-    if (phone) EXPECT_EQ(app->stageOrientation(), Orientation::Portrait);
+    if (phone) { EXPECT_EQ(app->stageOrientation(), Orientation::Portrait); }
   }
 
   QString clip;

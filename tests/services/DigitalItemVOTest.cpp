@@ -26,9 +26,10 @@ TEST(DigitalItemVO, FreshRecordDefaults) {
     ++fields;
     SCOPED_TRACE(p.name());
     const QVariant v = p.read(item.get());
-    if (p.typeId() == QMetaType::Bool) EXPECT_FALSE(v.toBool());
-    if (p.typeId() == QMetaType::QString && QByteArray(p.name()) != "requestedLinkDefinition")
+    if (p.typeId() == QMetaType::Bool) { EXPECT_FALSE(v.toBool()); }
+    if (p.typeId() == QMetaType::QString && QByteArray(p.name()) != "requestedLinkDefinition") {
       EXPECT_TRUE(v.toString().isNull());
+    }
   }
   EXPECT_EQ(fields, 33);
 }

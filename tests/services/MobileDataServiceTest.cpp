@@ -64,7 +64,7 @@ class MobileDataServiceFilter : public NavigationFixture {
 }  // namespace
 
 TEST_F(MobileDataServiceFilter, AuthenticationErrorsSignOutAndOfferLoginAgain) {
-  for (const QJsonValue id : {QJsonValue(19000), QJsonValue("19000"), QJsonValue(10019), QJsonValue("10020")}) {
+  for (const QJsonValue& id : {QJsonValue(19000), QJsonValue("19000"), QJsonValue(10019), QJsonValue("10020")}) {
     setSignedIn(true);
     const auto rec = call(ShopReply::error(id, "denied"));
     EXPECT_EQ(rec->total(), 0);

@@ -407,7 +407,7 @@ TEST_F(Promotions, ConditionNoOrCancelDeclinesAndNothingFollows) {
     check();
     ASSERT_TRUE(CustomAlert::isShowing());
     EXPECT_EQ(CustomAlert::view()->title(), "Confirmation");
-    if (cancel) EXPECT_EQ(CustomAlert::view()->message(), "Agree, as text?");
+    if (cancel) { EXPECT_EQ(CustomAlert::view()->message(), "Agree, as text?"); }
     if (cancel) {
       CustomAlert::cancel();
       settle();

@@ -40,7 +40,7 @@ TEST(DeepLinkParts, LinkTextsAndTheirParts) {
     SCOPED_TRACE(c.link);
     const auto parts = DeepLinkUtils::partsOf(QString::fromLatin1(c.link));
     ASSERT_EQ(parts.has_value(), c.usable);
-    if (parts) EXPECT_EQ(*parts, c.parts);
+    if (parts) { EXPECT_EQ(*parts, c.parts); }
   }
 }
 

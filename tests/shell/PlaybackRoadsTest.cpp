@@ -723,7 +723,7 @@ TEST_F(PlaybackRoads, CastFailuresThroughTheFilterOrTheSharedCallback) {
     EXPECT_EQ(alertMessage(), c.message);
     EXPECT_EQ(alertTitle(), "Information");
     EXPECT_TRUE(device->loads().isEmpty());
-    if (c.offline) EXPECT_TRUE(linkRequests().isEmpty());
+    if (c.offline) { EXPECT_TRUE(linkRequests().isEmpty()); }
     CustomAlert::cancel();
   }
 }

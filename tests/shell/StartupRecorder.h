@@ -42,26 +42,26 @@ struct StartupRecorder {
   CustomViewNavigatorApplication::StartupSteps steps() {
     auto s = CustomViewNavigatorApplication::defaultSteps();
     auto log = [this](const QString& name) { calls << name; };
-    s.setConfigData = [=](const std::optional<QByteArray>&) { log("setConfigData"); };
-    s.initializeRatings = [=](const QByteArray&) { log("initializeRatings"); };
-    s.setLinkListData = [=](const QByteArray&) { log("setLinkListData"); };
-    s.loadServiceConfig = [=](const QByteArray&) { log("loadServiceConfig"); };
-    s.loadCastDeviceConfig = [=](const QByteArray&) { log("loadCastDeviceConfig"); };
-    s.setInvokeArguments = [=](const QStringList& a) {
+    s.setConfigData = [=, this](const std::optional<QByteArray>&) { log("setConfigData"); };
+    s.initializeRatings = [=, this](const QByteArray&) { log("initializeRatings"); };
+    s.setLinkListData = [=, this](const QByteArray&) { log("setLinkListData"); };
+    s.loadServiceConfig = [=, this](const QByteArray&) { log("loadServiceConfig"); };
+    s.loadCastDeviceConfig = [=, this](const QByteArray&) { log("loadCastDeviceConfig"); };
+    s.setInvokeArguments = [=, this](const QStringList& a) {
       log("setInvokeArguments");
       invokeArguments = a;
     };
-    s.retrieveLoggedInUserDetails = [=] { log("retrieveLoggedInUserDetails"); };
-    s.setupDatabaseConnection = [=] { log("setupDatabaseConnection"); };
+    s.retrieveLoggedInUserDetails = [=, this] { log("retrieveLoggedInUserDetails"); };
+    s.setupDatabaseConnection = [=, this] { log("setupDatabaseConnection"); };
     s.isValidLoggedInUser = [this] { return signedIn; };
     s.userDefaultSaveFolder = [this] { return saveFolder; };
     s.numberOfActiveDownload = [this] { return activeDownloads; };
     s.platformOS = [this] { return platformOS; };
-    s.setDeviceInfo = [=](const QString& info) {
+    s.setDeviceInfo = [=, this](const QString& info) {
       log("setDeviceInfo");
       deviceInfo = info;
     };
-    s.initNetworkChangeDetection = [=](std::function<void()> onStatus) -> std::function<void()> {
+    s.initNetworkChangeDetection = [=, this](std::function<void()> onStatus) -> std::function<void()> {
       log("initNetworkChangeDetection");
       statusListener = onStatus;
       return [this] {
@@ -70,19 +70,19 @@ struct StartupRecorder {
       };
     };
     s.isOnline = [this] { return online; };
-    s.makeSplash = [=]() -> QWidget* {
+    s.makeSplash = [=, this]() -> QWidget* {
       log("makeSplash");
       auto* splash = new QLabel(QStringLiteral("splash"));
       splash->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
       splashMade = splash;
       return splash;
     };
-    s.clearDataServiceCookie = [=] { log("clearDataServiceCookie"); };
-    s.getGenreList = [=](std::function<void()> onGenres) {
+    s.clearDataServiceCookie = [=, this] { log("clearDataServiceCookie"); };
+    s.getGenreList = [=, this](std::function<void()> onGenres) {
       log("getGenreList");
       genreCallback = onGenres;
     };
-    s.makeMenu = [=](bool phone, bool smallScreen) -> IApplicationMenu* {
+    s.makeMenu = [=, this](bool phone, bool smallScreen) -> IApplicationMenu* {
       log("makeMenu");
       ++menuFactoryCalls;
       lastMenuSmallScreen = smallScreen;
@@ -93,15 +93,15 @@ struct StartupRecorder {
         menu->setProperty("styleName", QString::fromLatin1(CustomViewNavigatorApplication::SMALL_SCREEN_STYLE_NAME));
       return menu;
     };
-    s.goToViewBasedOnSelectedItem = [=](int index) {
+    s.goToViewBasedOnSelectedItem = [=, this](int index) {
       log("goToViewBasedOnSelectedItem");
       firstIndex = index;
     };
     s.localMovieCount = [this] { return movieCount; };
     s.hasPendingDeepLink = [this] { return pendingDeepLink; };
-    s.invokeDeepLink = [=] { log("invokeDeepLink"); };
-    s.checkForActivePromotion = [=] { log("checkForActivePromotion"); };
-    s.reportError = [=](const QString& message) {
+    s.invokeDeepLink = [=, this] { log("invokeDeepLink"); };
+    s.checkForActivePromotion = [=, this] { log("checkForActivePromotion"); };
+    s.reportError = [=, this](const QString& message) {
       log("reportError");
       errors << message;
     };

@@ -66,7 +66,7 @@ TEST(ButtonBarSkins, TheVerticalBarsButtonsTakeTheApplicationsWidthAtCreation) {
   ASSERT_EQ(buttons.size(), 3);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(buttons[i]->width(), 480) << i;
-    if (i > 0) EXPECT_GE(buttons[i]->y(), buttons[i - 1]->y() + buttons[i - 1]->height()) << i;
+    if (i > 0) { EXPECT_GE(buttons[i]->y(), buttons[i - 1]->y() + buttons[i - 1]->height()) << i; }
   }
   stage.window->resize(1024, 800);
   Component::validateAllNow();

@@ -43,7 +43,7 @@ TEST_F(NavigationSkinsTest, NavigatorImageShowsOnlyForAPositiveContentBackground
     const QImage shot = navigator.grab().toImage();
     EXPECT_EQ(skin->backgroundShown(), c.shown) << c.alpha.toString().toStdString();
     EXPECT_DOUBLE_EQ(skin->backgroundAlpha(), c.expected);
-    if (c.shown) EXPECT_NE(QColor(shot.pixel(300, 190)).rgb(), QColor(Qt::white).rgb());
+    if (c.shown) { EXPECT_NE(QColor(shot.pixel(300, 190)).rgb(), QColor(Qt::white).rgb()); }
   }
   // Cover: the image fills the size whatever its aspect.
   const QPixmap wide = Skin_ViewNavigator::cover(":/images/background-mobile.svg", QSize(600, 100));

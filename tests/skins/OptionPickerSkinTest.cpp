@@ -41,7 +41,7 @@ TEST_F(OptionPicker, ScreenshotsWithTheProductSkinOnPhoneAndTablet) {
     shot.save(TestEnvironment::screenshotDir() + "/" + c.file);
     EXPECT_EQ(picker->geometry(), QRect(QPoint(0, 0), c.app));
     const QRect box(skin->contentWrapper()->mapTo(app.get(), QPoint(0, 0)), skin->contentWrapper()->size());
-    if (c.narrowed) EXPECT_EQ(skin->contentWrapper()->maximumWidth(), c.app.width() - 40);
+    if (c.narrowed) { EXPECT_EQ(skin->contentWrapper()->maximumWidth(), c.app.width() - 40); }
     EXPECT_LE(box.width(), c.app.width() - 40);
     EXPECT_NEAR(box.center().x(), c.app.width() / 2, 2);
     const QColor inside = shot.pixelColor(box.left() + 6, box.top() + 6);

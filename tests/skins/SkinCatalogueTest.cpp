@@ -153,9 +153,10 @@ TEST(SkinCatalogue, EverySkinTheSheetNamesExistsAndServesTheSelectorsType) {
                              << where.toStdString();
     std::unique_ptr<Skin> skin(SkinRegistry::instance().createSkin(a.skin));
     ASSERT_TRUE(skin) << a.skin.toStdString() << " named in " << where.toStdString();
-    if (const QMetaObject* host = skin->hostType())
+    if (const QMetaObject* host = skin->hostType()) {
       EXPECT_TRUE(type->inherits(host)) << a.skin.toStdString() << " serves " << host->className() << ", not "
                                         << a.type.toStdString();
+    }
   }
 }
 

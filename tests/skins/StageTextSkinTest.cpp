@@ -440,7 +440,7 @@ TEST_F(StageTextSkinTest, TypedTextSitsInTheInputsMiddleAndAPromptIsDimmer) {
   const Ink prompt = inkIn(shot, QRect(28, 121, 120, 42));
   ASSERT_LT(prompt.darkest, 255) << "no prompt drawn";
   EXPECT_GT(prompt.darkest, typed.darkest + 40);
-  if (prompt.top >= 0) EXPECT_NEAR((prompt.top + prompt.bottom) / 2.0 - 80, (typed.top + typed.bottom) / 2.0, 3);
+  if (prompt.top >= 0) { EXPECT_NEAR((prompt.top + prompt.bottom) / 2.0 - 80, (typed.top + typed.bottom) / 2.0, 3); }
 }
 
 }  // namespace
