@@ -260,7 +260,14 @@ TEST_F(CatalogueScreens, AReturnRestoresTheListWithoutARequest) {
   screen()->onGetProductDetailsEvent(AccessEvent(AccessEvent::GET_DETAILS, screen()->dataProvider()[13].value<DigitalItemPtr>()));
   ASSERT_TRUE(waitForReplies("index/getProductDetails/", 1));
   ASSERT_EQ(activeViewId(), "movieDetailsView");
-  const int requests = int(shop.requests().size());
+  // What the screens ask the backend; posters still on their way may come later.
+  const auto dataRequests = [&] {
+    QStringList paths;
+    for (const ShopRequest& r : shop.requests())
+      if (!r.path().startsWith("/images/")) paths << QString::fromUtf8(r.path());
+    return paths;
+  };
+  const QStringList requests = dataRequests();
 
   ViewController::popToPreviousView();
   settle();
@@ -271,7 +278,7 @@ TEST_F(CatalogueScreens, AReturnRestoresTheListWithoutARequest) {
   EXPECT_EQ(screen()->totalPage(), 3);
   EXPECT_TRUE(screen()->isListeningToScroll());
   EXPECT_EQ(screen()->title(), "All Movies");
-  EXPECT_EQ(int(shop.requests().size()), requests);
+  EXPECT_EQ(dataRequests(), requests);
   // Paging goes on from page 3.
   scrollToEnd();
   ASSERT_TRUE(waitForItems(36));

@@ -113,6 +113,7 @@ TEST_F(SignOutShop, SignOutClearsModelAndStoreKeepsTheDeviceIdAndLogsOutWhenOnli
   const QString id = AIRAppUtils::uniqueDeviceId();
   model()->setSessionID("s");
   ASSERT_TRUE(NetworkUtils::isOnline());
+  FinishedReplies online;
   AIRAppUtils::clearUserLoginData();
   EXPECT_TRUE(model()->username().isNull());
   EXPECT_TRUE(model()->password().isNull());
@@ -124,6 +125,8 @@ TEST_F(SignOutShop, SignOutClearsModelAndStoreKeepsTheDeviceIdAndLogsOutWhenOnli
   EXPECT_EQ(nextRunItem("deviceid"), id.toUtf8());
   ASSERT_TRUE(waitForRequests(1));
   EXPECT_EQ(shop.requests().first().path(), "/orvoMageApi/index/logout/");
+  // Its answer is read before the shop goes.
+  ASSERT_TRUE(online.waitFor(1));
 
   // Offline, the logout request is not sent.
   shop.clearRequests();

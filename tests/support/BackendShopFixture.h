@@ -107,12 +107,16 @@ class BackendShopFixture : public ::testing::Test {
 class FinishedReplies {
  public:
   FinishedReplies() {
-    QObject::connect(&ServiceRequestEngine::instance().network(), &QNetworkAccessManager::finished,
-                     &ServiceRequestEngine::instance(), [this] { ++count_; });
+    connection_ = QObject::connect(&ServiceRequestEngine::instance().network(), &QNetworkAccessManager::finished,
+                                   &ServiceRequestEngine::instance(), [this] { ++count_; });
   }
+  ~FinishedReplies() { QObject::disconnect(connection_); }
+  FinishedReplies(const FinishedReplies&) = delete;
+  FinishedReplies& operator=(const FinishedReplies&) = delete;
   int count() const { return count_; }
   bool waitFor(int n) { return waitUntil([&] { return count_ >= n; }); }
 
  private:
   int count_ = 0;
+  QMetaObject::Connection connection_;
 };
