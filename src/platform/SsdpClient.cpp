@@ -34,19 +34,9 @@ void SsdpClient::setConfiguredTarget(const std::optional<Target>& target) {
   configuredTarget() = target;
 }
 
-std::optional<SsdpClient::Target> SsdpClient::parseTarget(const QString& text) {
-  const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
-  if (colon <= 0) return std::nullopt;
-  bool ok = false;
-  const quint16 port = text.mid(colon + 1).toUShort(&ok);
-  const QHostAddress address(text.left(colon));
-  if (!ok || port == 0 || address.isNull()) return std::nullopt;
-  return Target{address, port};
-}
-
 SsdpClient::Target SsdpClient::searchTarget() {
   if (targetSetting()) return *targetSetting();
-  if (const auto fromEnvironment = parseTarget(qEnvironmentVariable("RYV_SSDP_TARGET"))) return *fromEnvironment;
+  if (const auto fromEnvironment = DatagramTarget::parse(qEnvironmentVariable("RYV_SSDP_TARGET"))) return *fromEnvironment;
   if (configuredTarget()) return *configuredTarget();
   return {QHostAddress(QString::fromLatin1(MULTICAST_GROUP)), SSDP_PORT};
 }
@@ -103,9 +93,7 @@ bool SsdpClient::search(const QString& serviceType) {
   const Target target = searchTarget();
   m_serviceType = serviceType;
   m_socket = new QUdpSocket(this);
-  const QHostAddress local =
-      target.address.isLoopback() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4);
-  if (!m_socket->bind(local, 0)) {
+  if (!target.bind(m_socket)) {
     stop();
     return false;
   }

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "platform/DatagramTarget.h"
+
 class QUdpSocket;
 
 // The desktop part's UPnP search: one SSDP M-SEARCH for a service type sent
@@ -26,10 +28,7 @@ class SsdpClient : public QObject {
   static constexpr quint16 SSDP_PORT = 1900;
   static constexpr const char* DEVICE_TYPE_TEXT = "SamsungSmartTVType";
 
-  struct Target {
-    QHostAddress address;
-    quint16 port = 0;
-  };
+  using Target = DatagramTarget;
   // The found device of one answer.
   struct Responder {
     QString name;
@@ -48,7 +47,6 @@ class SsdpClient : public QObject {
   static void setSearchTarget(const std::optional<Target>& target);
   static void setConfiguredTarget(const std::optional<Target>& target);
   // "host:port" with a host address and a port above 0; nothing for anything else.
-  static std::optional<Target> parseTarget(const QString& text);
   static Target searchTarget();
 
   // The request of a search: an M-SEARCH naming the target and the type.

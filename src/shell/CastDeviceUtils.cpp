@@ -1,5 +1,6 @@
 #include "shell/CastDeviceUtils.h"
 
+#include "platform/DatagramTarget.h"
 #include "platform/SsdpClient.h"
 
 #include <QDebug>
@@ -165,7 +166,7 @@ void CastDeviceUtils::loadCastDeviceConfig(const std::optional<QByteArray>& xml)
   canConnect = chromeCastEnabled_ || samsungSmartTVEnabled_;
   // Where the UPnP search goes: a set made for a real network names no address (the multicast group).
   if (!DEVICE_SEARCH_ADDRESS.isEmpty()) {
-    const auto target = SsdpClient::parseTarget(DEVICE_SEARCH_ADDRESS);
+    const auto target = DatagramTarget::parse(DEVICE_SEARCH_ADDRESS);
     if (!target) qWarning().noquote() << "The device search address is not host:port:" << DEVICE_SEARCH_ADDRESS;
     SsdpClient::setConfiguredTarget(target);
   }

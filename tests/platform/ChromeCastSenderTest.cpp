@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "TestCastReceiver.h"
+#include "support/LoopbackCastSender.h"
+#include "support/WaitUntil.h"
 #include "platform/chromecast/CastChannel.pb.h"
 #include "platform/chromecast/CastChannelMessage.h"
 #include "platform/chromecast/CastFrameReader.h"
@@ -39,39 +41,20 @@ QByteArray rawMessage(const std::string& source, const std::string& destination,
   return QByteArray::fromStdString(message.SerializeAsString());
 }
 
-bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 // The desktop part's Chromecast calls against a receiver on loopback, with
 // short heartbeats and time-outs.
 class ChromeCastSenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ChromeCastSession::Timings timings;
-    timings.heartbeatMs = 200;
-    timings.silenceMs = 2000;
-    timings.launchMs = 5000;
+    ChromeCastSession::Timings timings = LoopbackCastSender::shortTimings();
     timings.requestMs = 2000;
-    timings.reconnectDelayMs = 50;
-    ChromeCastSession::setTimings(timings);
-    ASSERT_TRUE(receiver.listen());
-    ASSERT_TRUE(receiver.listenDiscovery());
-    ChromeCastDiscovery::setQueryTarget(ChromeCastDiscovery::Target{QHostAddress::LocalHost, receiver.discoveryPort()});
+    ASSERT_TRUE(LoopbackCastSender::start(receiver, timings));
     QObject::connect(&native, &NativeExtensionContext::status, [this](const QString& code, const QString& level) {
       statuses << code + QStringLiteral("|") + level;
     });
   }
-  void TearDown() override {
-    ChromeCastDiscovery::setQueryTarget(std::nullopt);
-    ChromeCastSession::setTimings({});
-  }
+  void TearDown() override { LoopbackCastSender::stop(); }
   QVariant execute(int action, const QVariantList& arguments = {}) {
     return native.call(QStringLiteral("executeChromeCastFunction"), {action, arguments});
   }
@@ -88,11 +71,11 @@ class ChromeCastSenderTest : public ::testing::Test {
   // Searches, finds the receiver and opens a session on it.
   void connectSession() {
     ASSERT_TRUE(native.call(QStringLiteral("searchForChromeCast"), {QStringLiteral("DEMO0001"), QStringLiteral("urn:x-cast:demo")}).toBool());
-    ASSERT_TRUE(waitFor([&] { return !devices().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !devices().isEmpty(); }));
     ASSERT_TRUE(execute(0, {QStringLiteral("den-0001")}).toBool());
-    ASSERT_TRUE(waitFor([&] { return heard(QStringLiteral("ChromeCastConnected")); }));
+    ASSERT_TRUE(waitUntil([&] { return heard(QStringLiteral("ChromeCastConnected")); }));
     // The joined application's first media status: nothing loaded yet.
-    ASSERT_TRUE(waitFor([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_IDLE :: 0 :: 0")); }));
+    ASSERT_TRUE(waitUntil([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_IDLE :: 0 :: 0")); }));
   }
   QVariantList media(bool autoplay = true) {
     return {QStringLiteral("http://127.0.0.1:9/v.ism/manifest"), QStringLiteral("http://127.0.0.1:9/p.png"),
@@ -237,7 +220,7 @@ TEST_F(ChromeCastSenderTest, DiscoversLaunchesLoadsAndDrivesTheReceiver) {
   EXPECT_EQ(receiver.commands().mid(0, 2), (QStringList{"GET_APP_AVAILABILITY", "LAUNCH DEMO0001"}));
 
   ASSERT_TRUE(execute(1, media()).toBool());
-  ASSERT_TRUE(waitFor([&] { return heard(QStringLiteral("ChromeCastLoadMediaComplete")); }));
+  ASSERT_TRUE(waitUntil([&] { return heard(QStringLiteral("ChromeCastLoadMediaComplete")); }));
   const QJsonObject load = receiver.lastLoad();
   EXPECT_EQ(load.value("media").toObject().value("contentId").toString(), "http://127.0.0.1:9/v.ism/manifest");
   EXPECT_EQ(load.value("customData").toObject().value("drm").toString(), "ZG9tYWlu");
@@ -252,25 +235,25 @@ TEST_F(ChromeCastSenderTest, DiscoversLaunchesLoadsAndDrivesTheReceiver) {
                                                QStringLiteral("http://127.0.0.1:9/p.png"), QStringLiteral("hd720")}));
 
   execute(3);
-  ASSERT_TRUE(waitFor([&] { return receiver.playerState() == "PAUSED"; }));
-  ASSERT_TRUE(waitFor([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_PAUSED")); }));
+  ASSERT_TRUE(waitUntil([&] { return receiver.playerState() == "PAUSED"; }));
+  ASSERT_TRUE(waitUntil([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_PAUSED")); }));
   execute(5, {42500.0});
-  ASSERT_TRUE(waitFor([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_PAUSED :: 42500 :: 600000")); }));
+  ASSERT_TRUE(waitUntil([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_PAUSED :: 42500 :: 600000")); }));
   EXPECT_EQ(execute(7).toList().value(0).toDouble(), 42500) << "a paused position does not run on";
   execute(2);
-  ASSERT_TRUE(waitFor([&] { return receiver.playerState() == "PLAYING"; }));
+  ASSERT_TRUE(waitUntil([&] { return receiver.playerState() == "PLAYING"; }));
   statuses.clear();
   execute(4);
-  ASSERT_TRUE(waitFor([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_IDLE :: 0 :: 600000")); }));
+  ASSERT_TRUE(waitUntil([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_IDLE :: 0 :: 600000")); }));
   EXPECT_EQ(receiver.commands().mid(2),
             (QStringList{"LOAD", "PAUSE", "SEEK 42.5", "PLAY", "STOP"}));
-  EXPECT_TRUE(waitFor([&] { return receiver.pingsAnswered() > 0; })) << "heartbeats go out";
+  EXPECT_TRUE(waitUntil([&] { return receiver.pingsAnswered() > 0; })) << "heartbeats go out";
 
   execute(6);
-  ASSERT_TRUE(waitFor([&] { return heard(QStringLiteral("ChromeCastTerminated")); }));
+  ASSERT_TRUE(waitUntil([&] { return heard(QStringLiteral("ChromeCastTerminated")); }));
   EXPECT_TRUE(receiver.commands().contains("STOP_APPLICATION"));
   EXPECT_FALSE(receiver.applicationRunning());
-  ASSERT_TRUE(waitFor([&] { return receiver.connectionCount() == 0; }));
+  ASSERT_TRUE(waitUntil([&] { return receiver.connectionCount() == 0; }));
   EXPECT_FALSE(execute(7).isValid()) << "no session is left";
   EXPECT_EQ(heardCount(QStringLiteral("ChromeCastTerminated")), 1);
 }
@@ -302,22 +285,22 @@ TEST_F(ChromeCastSenderTest, EachFaultEndsTheSessionOnceWithNothingLeft) {
     receiver.setRefuseLaunch(false);
     receiver.setSilent(false);
     ASSERT_TRUE(native.call(QStringLiteral("searchForChromeCast"), {QStringLiteral("DEMO0001"), QStringLiteral("urn:x-cast:demo")}).toBool());
-    ASSERT_TRUE(waitFor([&] { return !devices().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !devices().isEmpty(); }));
     if (row.beforeConnect) row.fault(receiver);
     ASSERT_TRUE(execute(0, {QStringLiteral("den-0001")}).toBool()) << "the launch itself is only begun";
     if (!row.beforeConnect) {
-      ASSERT_TRUE(waitFor([&] { return heard(QStringLiteral("ChromeCastConnected")); }));
+      ASSERT_TRUE(waitUntil([&] { return heard(QStringLiteral("ChromeCastConnected")); }));
       ASSERT_TRUE(execute(1, media()).toBool());
-      ASSERT_TRUE(waitFor([&] { return heard(QStringLiteral("ChromeCastLoadMediaComplete")); }));
+      ASSERT_TRUE(waitUntil([&] { return heard(QStringLiteral("ChromeCastLoadMediaComplete")); }));
       row.fault(receiver);
     }
-    ASSERT_TRUE(waitFor([&] { return heard(QStringLiteral("ChromeCastTerminated")); }));
+    ASSERT_TRUE(waitUntil([&] { return heard(QStringLiteral("ChromeCastTerminated")); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(heardCount(QStringLiteral("ChromeCastTerminated")), 1);
     EXPECT_FALSE(execute(7).isValid());
     EXPECT_FALSE(execute(1, media()).toBool());
     receiver.setSilent(false);
-    ASSERT_TRUE(waitFor([&] { return receiver.connectionCount() == 0; })) << "the sender closed its side";
+    ASSERT_TRUE(waitUntil([&] { return receiver.connectionCount() == 0; })) << "the sender closed its side";
     QTest::qWait(300);
     EXPECT_EQ(heardCount(QStringLiteral("ChromeCastTerminated")), 1) << "told once";
     receiver.dropConnections();
@@ -327,7 +310,7 @@ TEST_F(ChromeCastSenderTest, EachFaultEndsTheSessionOnceWithNothingLeft) {
 TEST_F(ChromeCastSenderTest, UnreadableOrForeignMessagesAreIgnoredAndTheSessionGoesOn) {
   connectSession();
   ASSERT_TRUE(execute(1, media()).toBool());
-  ASSERT_TRUE(waitFor([&] { return heard(QStringLiteral("ChromeCastLoadMediaComplete")); }));
+  ASSERT_TRUE(waitUntil([&] { return heard(QStringLiteral("ChromeCastLoadMediaComplete")); }));
   const std::string media = CastChannelMessage::MEDIA_NAMESPACE;
   const QByteArray hostile[] = {
       prefixed(QByteArray("\x0a\xff\xff\xff\xff\x0f", 6)),
@@ -346,12 +329,12 @@ TEST_F(ChromeCastSenderTest, UnreadableOrForeignMessagesAreIgnoredAndTheSessionG
   };
   statuses.clear();
   for (const QByteArray& frame : hostile) receiver.sendRaw(frame);
-  ASSERT_TRUE(waitFor([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_UNKNOWN :: 0 :: 0")); }));
+  ASSERT_TRUE(waitUntil([&] { return heardInfoStarting(QStringLiteral("PLAYER_STATE_UNKNOWN :: 0 :: 0")); }));
   EXPECT_FALSE(heardInfoStarting(QStringLiteral("PLAYER_STATE_IDLE")));
   QTest::qWait(300);
   EXPECT_FALSE(heard(QStringLiteral("ChromeCastTerminated")));
   execute(3);
-  ASSERT_TRUE(waitFor([&] { return receiver.playerState() == "PAUSED"; }));
+  ASSERT_TRUE(waitUntil([&] { return receiver.playerState() == "PAUSED"; }));
 }
 
 TEST_F(ChromeCastSenderTest, OnlyReceiversThatCanRunTheApplicationAreListed) {
@@ -359,15 +342,15 @@ TEST_F(ChromeCastSenderTest, OnlyReceiversThatCanRunTheApplicationAreListed) {
     return native.call(QStringLiteral("searchForChromeCast"), {QString::fromLatin1(application), QStringLiteral("urn:x-cast:demo")}).toBool();
   };
   ASSERT_TRUE(search("OTHER001"));
-  ASSERT_TRUE(waitFor([&] { return receiver.commands().contains("GET_APP_AVAILABILITY"); }));
-  ASSERT_TRUE(waitFor([&] { return receiver.connectionCount() == 0; })) << "the question's connection closes";
+  ASSERT_TRUE(waitUntil([&] { return receiver.commands().contains("GET_APP_AVAILABILITY"); }));
+  ASSERT_TRUE(waitUntil([&] { return receiver.connectionCount() == 0; })) << "the question's connection closes";
   QTest::qWait(200);
   EXPECT_TRUE(devices().isEmpty());
   EXPECT_EQ(execute(0, {QStringLiteral("den-0001")}), QVariant(false));
   EXPECT_FALSE(receiver.commands().contains("LAUNCH OTHER001"));
 
   ASSERT_TRUE(search("DEMO0001"));
-  ASSERT_TRUE(waitFor([&] { return !devices().isEmpty(); })) << "asked again for the new application";
+  ASSERT_TRUE(waitUntil([&] { return !devices().isEmpty(); })) << "asked again for the new application";
   EXPECT_EQ(receiver.commands().count("GET_APP_AVAILABILITY"), 2);
 }
 

@@ -19,6 +19,7 @@
 #include "shell/CastDeviceUtils.h"
 #include "shell/Core_CastPlayerController.h"
 #include "shell/NavigationFixture.h"
+#include "support/LoopbackCastSender.h"
 
 namespace {
 // The application on a tablet with Chromecast on and this machine's own
@@ -26,15 +27,7 @@ namespace {
 class ChromeCastRoad : public NavigationFixture {
  public:
   void SetUp() override {
-    ChromeCastSession::Timings timings;
-    timings.heartbeatMs = 200;
-    timings.silenceMs = 2000;
-    timings.launchMs = 5000;
-    timings.reconnectDelayMs = 50;
-    ChromeCastSession::setTimings(timings);
-    ASSERT_TRUE(receiver.listen());
-    ASSERT_TRUE(receiver.listenDiscovery());
-    ChromeCastDiscovery::setQueryTarget(ChromeCastDiscovery::Target{QHostAddress::LocalHost, receiver.discoveryPort()});
+    ASSERT_TRUE(LoopbackCastSender::start(receiver));
     beforeStart = [](CustomViewNavigatorApplication& application) {
       application.castDeviceConfigXML = QByteArray(
           "<devices><DEVICE_SEARCH_WATING_TIME>30000</DEVICE_SEARCH_WATING_TIME>"
@@ -51,8 +44,7 @@ class ChromeCastRoad : public NavigationFixture {
     CustomAlert::cancel();
     CastDeviceUtils::setCastButton(nullptr);
     NavigationFixture::TearDown();
-    ChromeCastDiscovery::setQueryTarget(std::nullopt);
-    ChromeCastSession::setTimings({});
+    LoopbackCastSender::stop();
   }
   bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
     QElapsedTimer timer;

@@ -18,18 +18,7 @@
 #include "services/ServiceError.h"
 #include "services/XmlRecordDecoder.h"
 #include "kit/ProcessIndicator.h"
-
-// Runs the event loop until the condition holds or the guard runs out; the
-// guard only bounds a broken test, nothing waits on it when all is well.
-inline bool waitUntil(const std::function<bool()>& condition, int guardMs = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > guardMs) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
+#include "support/WaitUntil.h"
 
 // What one backend call delivered.
 struct CallRecord {

@@ -36,14 +36,7 @@ void ChromeCastDiscovery::setRequeryInterval(int milliseconds) {
 
 ChromeCastDiscovery::Target ChromeCastDiscovery::queryTarget() {
   if (targetSetting()) return *targetSetting();
-  const QString configured = qEnvironmentVariable("RYV_MDNS_TARGET");
-  const qsizetype colon = configured.lastIndexOf(QLatin1Char(':'));
-  if (colon > 0) {
-    bool ok = false;
-    const quint16 port = configured.mid(colon + 1).toUShort(&ok);
-    const QHostAddress address(configured.left(colon));
-    if (ok && port > 0 && !address.isNull()) return {address, port};
-  }
+  if (const auto configured = DatagramTarget::parse(qEnvironmentVariable("RYV_MDNS_TARGET"))) return *configured;
   return {QHostAddress(QString::fromLatin1(MULTICAST_GROUP)), MDNS_PORT};
 }
 
@@ -51,9 +44,7 @@ bool ChromeCastDiscovery::start() {
   stop();
   const Target target = queryTarget();
   m_socket = new QUdpSocket(this);
-  const QHostAddress local =
-      target.address.isLoopback() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4);
-  if (!m_socket->bind(local, 0)) {
+  if (!target.bind(m_socket)) {
     stop();
     return false;
   }

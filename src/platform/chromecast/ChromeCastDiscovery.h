@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "platform/DatagramTarget.h"
 #include "platform/chromecast/MdnsMessage.h"
 
 class QTimer;
@@ -45,10 +46,7 @@ class ChromeCastDiscovery : public QObject {
   // The longest time to live honoured, in seconds.
   static constexpr quint32 MAX_TTL_SECONDS = 3600;
 
-  struct Target {
-    QHostAddress address;
-    quint16 port = 0;
-  };
+  using Target = DatagramTarget;
   struct Receiver {
     QString instance;  // the service instance's name
     QString name;      // as the viewer sees it
