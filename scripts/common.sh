@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite qt6-svg-dev
   qt6-multimedia-dev qt6-webengine-dev qt6-webengine-dev-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools gstreamer1.0-x curl
-  libsodium-dev libgtest-dev libgmock-dev
+  libsodium-dev libfontconfig-dev libgtest-dev libgmock-dev
   libprotobuf-dev protobuf-compiler libssl-dev
 )
 

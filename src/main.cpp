@@ -5,6 +5,7 @@
 
 #include "framework/DeviceProfile.h"
 #include "platform/DRMManager.h"
+#include "platform/FontConfigPreload.h"
 #include "platform/SingleInstanceChannel.h"
 #include "services/ConfigData.h"
 #include "services/NetworkUtils.h"
@@ -14,6 +15,8 @@
 #include "shell/RyvMediaPlayer_Tablet.h"
 
 int main(int argc, char** argv) {
+  // Read while the window is built: the splash's first text needs it.
+  const FontConfigPreload fonts;
   // Playback goes through GStreamer (Qt's other backend stalls without a
   // screen); an explicit choice in the environment stays.
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");

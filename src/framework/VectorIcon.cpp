@@ -9,6 +9,11 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+int g_decoded = 0;
+}  // namespace
 
 VectorIcon::VectorIcon(QWidget* parent) : Component(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 
@@ -17,6 +22,12 @@ VectorIcon::VectorIcon(const QString& source, QWidget* parent) : VectorIcon(pare
 void VectorIcon::setSource(const QString& source) {
   if (source == m_source) return;
   m_source = source;
+  m_decoding = PictureJob();
+  // A large bitmap is decoded on a worker from now on, while the screen that
+  // shows it is still being built; the first paint takes it.
+  if (isLargeBitmap(source)) {
+    m_decoding = PictureJob([source] { return QImageReader(source).read(); });
+  }
   updateGeometry();
   update();
 }
@@ -29,7 +40,6 @@ QSize VectorIcon::naturalSize() const { return naturalSizeOf(m_source); }
 
 namespace {
 
-int g_decoded = 0;
 
 // Pictures by file, size and pixel ratio; the cost is in kilobytes.
 QCache<QString, QPixmap>& pictures() {
@@ -49,8 +59,9 @@ QRectF fitted(const QSizeF& natural, const QRectF& rect) {
                 s.height());
 }
 
-// Draws the file into rect (aspect kept, centred); false when it cannot be read.
-bool drawFile(QPainter& p, const QString& path, const QRectF& rect) {
+// Draws the file into rect (aspect kept, centred); false when it cannot be
+// read. A bitmap already decoded is drawn as it is.
+bool drawFile(QPainter& p, const QString& path, const QRectF& rect, const QImage& decoded = QImage()) {
   p.setRenderHint(QPainter::Antialiasing);
   if (VectorIcon::isVectorPath(path)) {
     QSvgRenderer r(path);
@@ -59,31 +70,40 @@ bool drawFile(QPainter& p, const QString& path, const QRectF& rect) {
     r.render(&p, fitted(r.viewBoxF().size(), rect));
     return true;
   }
-  const QImage img(path);
+  const QImage img = decoded.isNull() ? QImage(path) : decoded;
   if (img.isNull()) return false;
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(fitted(img.size(), rect), img);
   return true;
 }
 
-// Reads the file and draws it into a transparent pixmap of the size. A bitmap
-// of exactly that size becomes the pixmap itself: no second full-size copy (a
-// splash picture is as large as the window).
-QPixmap drawFromFile(const QString& path, const QSize& size, qreal dpr) {
-  ++g_decoded;
+// Reads the file (or takes the bitmap already decoded from it) and draws it
+// into a transparent image of the size. A bitmap of exactly that size becomes
+// the image itself: no second full-size copy (a splash picture is as large as
+// the window). Null when the file cannot be read.
+QImage drawImageFromFile(const QString& path, const QSize& size, qreal dpr, QImage decoded = QImage()) {
+  if (decoded.isNull()) ++g_decoded;
   if (!VectorIcon::isVectorPath(path) && dpr == 1.0) {
-    QImageReader reader(path);
-    if (reader.size() == size) {
-      const QImage img = reader.read();
-      return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+    if (decoded.size() == size) return decoded;
+    if (decoded.isNull()) {
+      QImageReader reader(path);
+      if (reader.size() == size) return reader.read();
     }
   }
-  QPixmap pm(size * dpr);
-  pm.setDevicePixelRatio(dpr);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  if (!drawFile(p, path, QRectF(QPointF(0, 0), QSizeF(size)))) return QPixmap();
-  return pm;
+  QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  if (!drawFile(p, path, QRectF(QPointF(0, 0), QSizeF(size)), decoded)) return QImage();
+  return image;
+}
+
+QPixmap drawFromFile(const QString& path, const QSize& size, qreal dpr, QImage decoded = QImage()) {
+  // Handed over whole, the image becomes the pixmap without a copy, and
+  // without a scan of its pixels for transparency: a drawn picture keeps its
+  // alpha channel as a transparent pixmap drawn into would.
+  QImage image = drawImageFromFile(path, size, dpr, std::move(decoded));
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }
 
 // Pictures larger than this are not kept in the shared cache: the widget that
@@ -112,6 +132,12 @@ QSize VectorIcon::naturalSizeOf(const QString& path) {
 }
 
 int VectorIcon::decodedPictures() { return g_decoded; }
+
+bool VectorIcon::isLargeBitmap(const QString& path) {
+  if (path.isEmpty() || isVectorPath(path)) return false;
+  const QSize natural = naturalSizeOf(path);
+  return natural.isValid() && qint64(natural.width()) * natural.height() * 4 / 1024 > kLargestSharedKb;
+}
 
 void VectorIcon::paint(QPainter* painter, const QString& path, const QRectF& rect) {
   if (path.isEmpty() || rect.isEmpty()) return;
@@ -192,7 +218,16 @@ void VectorIcon::paintEvent(QPaintEvent*) {
   // The widget keeps what it shows (a large picture is in no shared cache).
   if (m_picture.isNull() || m_pictureSource != m_source || m_pictureSize != size || m_pictureRatio != dpr) {
     bool drawn = false;
-    const QPixmap picture = render(m_source, size, dpr, &drawn);
+    QPixmap picture;
+    if (m_decoding.isPending()) {
+      QImage decoded = m_decoding.take();
+      if (!decoded.isNull()) {
+        ++g_decoded;  // read from its file by the worker
+        picture = drawFromFile(m_source, size, dpr, std::move(decoded));
+      }
+      drawn = !picture.isNull();
+    }
+    if (!drawn) picture = render(m_source, size, dpr, &drawn);
     if (!drawn) return;  // an unreadable file is tried again next time
     m_picture = picture;
     m_pictureSource = m_source;
@@ -204,5 +239,6 @@ void VectorIcon::paintEvent(QPaintEvent*) {
 
 void VectorIcon::hideEvent(QHideEvent* e) {
   m_picture = QPixmap();
+  m_decoding = PictureJob();
   Component::hideEvent(e);
 }

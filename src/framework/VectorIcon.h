@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "framework/Component.h"
+#include "framework/PictureJob.h"
 
 class QPainter;
 
@@ -41,6 +42,9 @@ class VectorIcon : public Component {
   static QSize naturalSizeOf(const QString& path);
   // How many pictures have been drawn from their files so far.
   static int decodedPictures();
+  // A bitmap too large for the shared cache (a splash picture): an icon given
+  // one decodes it on a worker thread as soon as it has its source.
+  static bool isLargeBitmap(const QString& path);
 
   QSize sizeHint() const override;
 
@@ -59,6 +63,7 @@ class VectorIcon : public Component {
   static void drawPicture(QPainter* painter, const QPixmap& picture, const QRectF& rect);
 
   QString m_source;
+  PictureJob m_decoding;  // the large bitmap of m_source, until the first paint
   QPixmap m_picture;
   QString m_pictureSource;
   QSize m_pictureSize;

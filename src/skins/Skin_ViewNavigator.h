@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/PictureJob.h"
 #include "framework/ViewNavigatorSkin.h"
 
 class QLabel;
@@ -25,10 +26,16 @@ class Skin_ViewNavigator : public ViewNavigatorSkin {
   void createChildren() override;
   void updateDisplayList(int width, int height) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Whether contentBackgroundAlpha asks for the picture (its value in alpha).
+  bool backgroundWanted(double* alpha) const;
+
   QString m_source;
   QPixmap m_scaled;
+  PictureJob m_covering;  // the picture at m_coveringSize, drawn on a worker
+  QSize m_coveringSize;
   bool m_shown = false;
   double m_alpha = 0;
 };

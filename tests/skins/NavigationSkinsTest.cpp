@@ -50,6 +50,40 @@ TEST_F(NavigationSkinsTest, NavigatorImageShowsOnlyForAPositiveContentBackground
   EXPECT_EQ(wide.size(), QSize(600, 100));
 }
 
+// The picture of a new size is drawn ahead (on a worker) when the navigator
+// is resized; what the skin paints is the cover of its size all the same,
+// also when it was resized again before it painted.
+TEST_F(NavigationSkinsTest, NavigatorPaintsTheCoverOfItsSizeAfterEachResize) {
+  load("ViewNavigator { skinClass: Skin_ViewNavigator; backgroundImageTablet: \"images/background-tablet.svg\";"
+       " backgroundImageMobile: \"images/background-mobile.svg\"; contentBackgroundAlpha: 1; }");
+  ViewNavigator navigator;
+  navigator.resize(320, 200);
+  navigator.initialize();
+  navigator.show();
+  auto* skin = qobject_cast<Skin_ViewNavigator*>(navigator.skin());
+  ASSERT_NE(skin, nullptr) << navigator.skinError().toStdString();
+  const QString source = skin->backgroundSource();
+  auto painted = [skin] {
+    QImage shot(skin->size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    skin->render(&shot, QPoint(), QRegion(), QWidget::RenderFlags());  // the skin alone, on nothing
+    return shot;
+  };
+  const QSize sizes[][2] = {{QSize(320, 200), QSize(320, 200)},   // as first laid out
+                            {QSize(500, 300), QSize(500, 300)},   // resized, then painted
+                            {QSize(180, 400), QSize(260, 240)}};  // resized twice before painting
+  for (const auto& [first, last] : sizes) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(last.width()).arg(last.height()).toStdString());
+    navigator.resize(first);
+    navigator.resize(last);
+    navigator.validateNow();
+    ASSERT_EQ(skin->size(), last);
+    const QImage expected = Skin_ViewNavigator::cover(source, last).toImage();
+    EXPECT_EQ(painted(), expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_TRUE(skin->backgroundShown());
+  }
+}
+
 TEST_F(NavigationSkinsTest, TabletBarKeepsItsBorderUnlessBorderVisibleIsFalse) {
   load("ActionBar { skinClass: Skin_ActionBar_Tablet; } .noBorder { borderVisible: false; }"
        " .withBorder { borderVisible: true; }");

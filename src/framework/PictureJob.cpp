@@ -1,0 +1,20 @@
+#include "framework/PictureJob.h"
+
+#include <system_error>
+
+PictureJob::PictureJob(std::function<QImage()> make) {
+  if (!make) return;
+  try {
+    m_result = std::async(std::launch::async, make);
+  } catch (const std::system_error&) {
+    // No thread to be had: the picture is made here and now.
+    std::promise<QImage> now;
+    now.set_value(make());
+    m_result = now.get_future();
+  }
+}
+
+QImage PictureJob::take() {
+  if (!m_result.valid()) return QImage();
+  return m_result.get();
+}

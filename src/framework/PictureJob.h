@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+#include <future>
+
+// A picture made on a worker thread while the GUI thread goes on: a large
+// bitmap decoded, an SVG drawn at the size of a window. Taking the picture
+// waits for it. A job that is dropped untaken still ends before it goes, so
+// nothing of it outlives its owner.
+//
+//   PictureJob job([path] { return QImage(path); });
+//   ...                       // build the rest of the screen
+//   const QImage image = job.take();
+class PictureJob {
+ public:
+  PictureJob() = default;
+  explicit PictureJob(std::function<QImage()> make);
+
+  // Whether a picture is being made or waits to be taken.
+  bool isPending() const { return m_result.valid(); }
+  // The picture (null when it could not be made); the job is empty after.
+  QImage take();
+
+ private:
+  std::future<QImage> m_result;
+};

@@ -1,0 +1,65 @@
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "framework/PictureJob.h"
+
+namespace {
+
+QImage filled(QColor colour) {
+  QImage image(8, 4, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+// The picture is made on another thread while the caller goes on, and taken
+// once; an empty job gives a null picture.
+TEST(PictureJob, MakesThePictureOnAWorkerAndGivesItOnce) {
+  const std::thread::id caller = std::this_thread::get_id();
+  std::atomic<bool> elsewhere = false;
+  PictureJob job([&elsewhere, caller] {
+    elsewhere = std::this_thread::get_id() != caller;
+    return filled(Qt::red);
+  });
+  EXPECT_TRUE(job.isPending());
+  const QImage image = job.take();
+  EXPECT_TRUE(elsewhere);
+  EXPECT_EQ(image.size(), QSize(8, 4));
+  EXPECT_EQ(image.pixelColor(3, 2), QColor(Qt::red));
+  EXPECT_FALSE(job.isPending());
+  EXPECT_TRUE(job.take().isNull());
+
+  PictureJob none;
+  EXPECT_FALSE(none.isPending());
+  EXPECT_TRUE(none.take().isNull());
+  PictureJob nothingToDo{std::function<QImage()>()};
+  EXPECT_FALSE(nothingToDo.isPending());
+}
+
+// A job dropped or replaced before its picture is taken ends its work first:
+// nothing the worker touches may be gone while it still runs.
+TEST(PictureJob, AJobDroppedUntakenEndsItsWorkBeforeItGoes) {
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced" : "dropped");
+    std::atomic<bool> done = false;
+    {
+      PictureJob job([&done] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        done = true;
+        return filled(Qt::blue);
+      });
+      if (replaced) {
+        job = PictureJob([] { return filled(Qt::green); });
+        EXPECT_TRUE(done);
+        EXPECT_EQ(job.take().pixelColor(0, 0), QColor(Qt::green));
+      }
+    }
+    EXPECT_TRUE(done);
+  }
+}
+
+}  // namespace
