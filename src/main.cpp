@@ -15,12 +15,13 @@
 #include "shell/RyvMediaPlayer_Tablet.h"
 
 int main(int argc, char** argv) {
-  // Read while the window is built: the splash's first text needs it.
-  const FontConfigPreload fonts;
   // Playback goes through GStreamer (Qt's other backend stalls without a
   // screen); an explicit choice in the environment stays.
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
   QApplication app(argc, argv);
+  // Read while the window is built: the splash's first text needs it. Ends
+  // (joined) before the application, which may let go of the configuration.
+  const FontConfigPreload fonts;
   QApplication::setOrganizationName(QStringLiteral("ryvmediaplayer"));
   QApplication::setApplicationName(QStringLiteral("ryvmediaplayer"));
   QApplication::setApplicationVersion(AIRAppUtils::applicationVersion());
