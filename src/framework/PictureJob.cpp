@@ -1,5 +1,6 @@
 #include "framework/PictureJob.h"
 
+#include <chrono>
 #include <system_error>
 
 PictureJob::PictureJob(std::function<QImage()> make) {
@@ -12,6 +13,10 @@ PictureJob::PictureJob(std::function<QImage()> make) {
     now.set_value(make());
     m_result = now.get_future();
   }
+}
+
+bool PictureJob::isReady() const {
+  return m_result.valid() && m_result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 QImage PictureJob::take() {

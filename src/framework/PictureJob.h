@@ -20,6 +20,8 @@ class PictureJob {
 
   // Whether a picture is being made or waits to be taken.
   bool isPending() const { return m_result.valid(); }
+  // Whether the picture is made (taking it will not wait).
+  bool isReady() const;
   // The picture (null when it could not be made); the job is empty after.
   QImage take();
 

@@ -239,6 +239,9 @@ void VectorIcon::paintEvent(QPaintEvent*) {
 
 void VectorIcon::hideEvent(QHideEvent* e) {
   m_picture = QPixmap();
-  m_decoding = PictureJob();
+  // A picture still being decoded is not waited for here (a splash may go
+  // before it was ever drawn, on the way to the first screen): it goes with
+  // the icon or its next source.
+  if (m_decoding.isReady()) m_decoding = PictureJob();
   Component::hideEvent(e);
 }

@@ -54,7 +54,8 @@ class VectorIcon : public Component {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  // A hidden icon keeps no picture (a splash that is gone frees its own).
+  // A hidden icon keeps no picture (a splash that is gone frees its own);
+  // one still being decoded goes with the icon or its next source.
   void hideEvent(QHideEvent* e) override;
 
  private:

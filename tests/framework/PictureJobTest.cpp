@@ -27,14 +27,22 @@ TEST(PictureJob, MakesThePictureOnAWorkerAndGivesItOnce) {
   });
   EXPECT_TRUE(job.isPending());
   const QImage image = job.take();
+  EXPECT_FALSE(job.isReady());
   EXPECT_TRUE(elsewhere);
   EXPECT_EQ(image.size(), QSize(8, 4));
   EXPECT_EQ(image.pixelColor(3, 2), QColor(Qt::red));
   EXPECT_FALSE(job.isPending());
   EXPECT_TRUE(job.take().isNull());
 
+  // Once made, it waits to be taken without keeping the caller waiting.
+  PictureJob quick([] { return filled(Qt::white); });
+  for (int i = 0; i < 200 && !quick.isReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(quick.isReady());
+  EXPECT_EQ(quick.take().pixelColor(0, 0), QColor(Qt::white));
+
   PictureJob none;
   EXPECT_FALSE(none.isPending());
+  EXPECT_FALSE(none.isReady());
   EXPECT_TRUE(none.take().isNull());
   PictureJob nothingToDo{std::function<QImage()>()};
   EXPECT_FALSE(nothingToDo.isPending());
@@ -52,6 +60,7 @@ TEST(PictureJob, AJobDroppedUntakenEndsItsWorkBeforeItGoes) {
         done = true;
         return filled(Qt::blue);
       });
+      EXPECT_FALSE(job.isReady());  // still asleep
       if (replaced) {
         job = PictureJob([] { return filled(Qt::green); });
         EXPECT_TRUE(done);
