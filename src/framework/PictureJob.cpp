@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <system_error>
+#include <utility>
 
 PictureJob::PictureJob(std::function<QImage()> make) {
   if (!make) return;
@@ -22,4 +23,8 @@ bool PictureJob::isReady() const {
 QImage PictureJob::take() {
   if (!m_result.valid()) return QImage();
   return m_result.get();
+}
+
+QPixmap PictureJob::toPixmap(QImage image) {
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 
 #include <functional>
 #include <future>
@@ -24,6 +25,10 @@ class PictureJob {
   bool isReady() const;
   // The picture (null when it could not be made); the job is empty after.
   QImage take();
+  // An image as a pixmap (on the GUI thread), handed over whole: no copy,
+  // and no scan of its pixels for transparency (an image drawn on a
+  // transparent fill keeps its alpha channel, as a pixmap drawn into would).
+  static QPixmap toPixmap(QImage image);
 
  private:
   std::future<QImage> m_result;

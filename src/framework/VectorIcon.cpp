@@ -40,7 +40,6 @@ QSize VectorIcon::naturalSize() const { return naturalSizeOf(m_source); }
 
 namespace {
 
-
 // Pictures by file, size and pixel ratio; the cost is in kilobytes.
 QCache<QString, QPixmap>& pictures() {
   static QCache<QString, QPixmap> cache(48 * 1024);
@@ -99,11 +98,7 @@ QImage drawImageFromFile(const QString& path, const QSize& size, qreal dpr, QIma
 }
 
 QPixmap drawFromFile(const QString& path, const QSize& size, qreal dpr, QImage decoded = QImage()) {
-  // Handed over whole, the image becomes the pixmap without a copy, and
-  // without a scan of its pixels for transparency: a drawn picture keeps its
-  // alpha channel as a transparent pixmap drawn into would.
-  QImage image = drawImageFromFile(path, size, dpr, std::move(decoded));
-  return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+  return PictureJob::toPixmap(drawImageFromFile(path, size, dpr, std::move(decoded)));
 }
 
 // Pictures larger than this are not kept in the shared cache: the widget that

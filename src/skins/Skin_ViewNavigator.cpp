@@ -36,15 +36,10 @@ QImage coverImage(const QString& source, const QSize& natural, const QSize& size
   return out;
 }
 
-// The image handed over whole: no copy, and no scan of its pixels for transparency.
-QPixmap toPixmap(QImage image) {
-  return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
-}
-
 }  // namespace
 
 QPixmap Skin_ViewNavigator::cover(const QString& source, const QSize& size) {
-  return toPixmap(coverImage(source, VectorIcon::naturalSizeOf(source), size));
+  return PictureJob::toPixmap(coverImage(source, VectorIcon::naturalSizeOf(source), size));
 }
 
 bool Skin_ViewNavigator::backgroundWanted(double* alpha) const {
@@ -79,7 +74,7 @@ void Skin_ViewNavigator::paintEvent(QPaintEvent*) {
   // The picture is drawn only once it is to be shown.
   if (wanted && m_scaled.size() != size()) {
     const bool ready = m_covering.isPending() && m_coveringSize == size();
-    m_scaled = ready ? toPixmap(m_covering.take()) : cover(m_source, size());
+    m_scaled = ready ? PictureJob::toPixmap(m_covering.take()) : cover(m_source, size());
   }
   m_shown = wanted && !m_scaled.isNull();
   m_alpha = m_shown ? std::min(alpha, 1.0) : 0;
